@@ -1,0 +1,62 @@
+#include "model/gates.h"
+#include "model/signal_table.h"
+
+#include <gtest/gtest.h>
+
+using model::Signal;
+
+namespace {
+
+struct TwoInputRow {
+    Signal x, y;
+    Signal andResult, orResult;
+};
+
+// "Other" values stand for anything but 0 and 1: the primitives test for
+// equality with 1, so 2 and -1 are false.
+constexpr TwoInputRow TwoInputRows[] = {
+    {0, 0, 0, 0},  {0, 1, 0, 1},   {1, 0, 0, 1},   {1, 1, 1, 1},   {1, 2, 0, 1},
+    {1, -1, 0, 1}, {2, 1, 0, 1},   {-1, 1, 0, 1},  {2, 2, 0, 0},   {-1, 2, 0, 0},
+    {0, 2, 0, 0},  {0, -1, 0, 0},  {2, 0, 0, 0},   {32767, 1, 0, 1}, {-32768, -32768, 0, 0},
+};
+
+TEST(GatePrimitives, TwoInputTruthTableIncludingOtherValues)
+{
+    for (const TwoInputRow &row : TwoInputRows) {
+        SCOPED_TRACE(testing::Message() << "x=" << row.x << " y=" << row.y);
+        EXPECT_EQ(model::Logic_And(row.x, row.y), row.andResult);
+        EXPECT_EQ(model::Logic_Or(row.x, row.y), row.orResult);
+    }
+}
+
+TEST(GatePrimitives, NotTreatsEveryValueButOneAsFalse)
+{
+    const struct {
+        Signal x, result;
+    } rows[] = {{0, 1}, {1, 0}, {2, 1}, {-1, 1}, {32767, 1}, {-32768, 1}};
+    for (const auto &row : rows)
+        EXPECT_EQ(model::Logic_Not(row.x), row.result) << "x=" << row.x;
+}
+
+TEST(SignalTable, NewTableIsAllZeroAndPrimitivesSeeFalse)
+{
+    const model::SignalTable table;
+    for (int net = 0; net < model::SignalTable::Size; ++net) {
+        EXPECT_EQ(table[net], 0) << "net " << net;
+        EXPECT_EQ(model::Logic_And(table[net], table[1]), 0);
+        EXPECT_EQ(model::Logic_Or(table[net], table[57]), 0);
+        EXPECT_EQ(model::Logic_Not(table[net]), 1);
+    }
+}
+
+TEST(SignalTable, HoldsExactlyNets0To57)
+{
+    model::SignalTable table;
+    table.set(57, 1);
+    EXPECT_EQ(table[57], 1);
+    EXPECT_THROW(table.set(58, 1), std::out_of_range);
+    EXPECT_THROW((void)table[58], std::out_of_range);
+    EXPECT_THROW((void)table[-1], std::out_of_range);
+}
+
+} // namespace
