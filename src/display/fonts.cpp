@@ -1,0 +1,52 @@
+#include "display/fonts.h"
+
+#include <QStringList>
+
+namespace display {
+
+void installFontSubstitutions()
+{
+    // Microsoft Sans Serif and Tahoma carry Thai on Windows, Leelawadee UI on
+    // newer Windows, Thonburi on macOS; Loma is the Linux family designed
+    // after them, then the common fallbacks.
+    QFont::insertSubstitutions(QString::fromLatin1(DesignFamily),
+                               {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma"),
+                                QStringLiteral("Leelawadee UI"), QStringLiteral("Loma"),
+                                QStringLiteral("Thonburi"), QStringLiteral("Noto Sans Thai"),
+                                QStringLiteral("Garuda"), QStringLiteral("Noto Sans Thai UI"),
+                                QStringLiteral("Waree")});
+}
+
+QFont fontFor(FontKind kind)
+{
+    double points = 8.25;
+    bool bold = false;
+    switch (kind) {
+    case FontKind::Default:
+        points = 8.25;
+        break;
+    case FontKind::Edit:
+        points = 9.75;
+        break;
+    case FontKind::Regular12:
+        points = 12;
+        break;
+    case FontKind::Bold12:
+        points = 12;
+        bold = true;
+        break;
+    case FontKind::Regular14:
+        points = 14.25;
+        break;
+    case FontKind::Regular18:
+        points = 18;
+        break;
+    }
+    QFont font(QString::fromLatin1(DesignFamily));
+    font.setPixelSize(pointsToPixels(points));
+    font.setBold(bold);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+} // namespace display

@@ -1,0 +1,52 @@
+#include "display/pictures.h"
+
+#include "display/layout_data.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <cmath>
+#include <utility>
+
+namespace display {
+
+QSize assetSize(Asset asset)
+{
+    const AssetSpec &spec = assetSpec(asset);
+    return {spec.width, spec.height};
+}
+
+QString assetPath(Asset asset)
+{
+    const std::string_view name = assetSpec(asset).name;
+    return QStringLiteral(":/assets/") + QString::fromLatin1(name.data(), qsizetype(name.size())) +
+           QStringLiteral(".svg");
+}
+
+QPixmap assetPixmap(Asset asset, qreal devicePixelRatio)
+{
+    static QHash<std::pair<int, int>, QPixmap> cache;
+    // Ratios are cached in hundredths; 1.25, 1.5 and 2 are the common ones.
+    const int ratioKey = int(std::lround(devicePixelRatio * 100));
+    const auto key = std::make_pair(int(asset), ratioKey);
+    if (const auto it = cache.constFind(key); it != cache.constEnd())
+        return *it;
+
+    const QSize logical = assetSize(asset);
+    const QSize device(int(std::lround(logical.width() * devicePixelRatio)),
+                       int(std::lround(logical.height() * devicePixelRatio)));
+    QImage image(device, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer renderer(assetPath(asset));
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(device)));
+    painter.end();
+
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    cache.insert(key, pixmap);
+    return pixmap;
+}
+
+} // namespace display

@@ -1,0 +1,288 @@
+#include "display/surface.h"
+
+#include "display/colours.h"
+#include "display/fonts.h"
+#include "display/geometry.h"
+#include "display/layout_data.h"
+#include "display/surface_accessible.h"
+
+#include <QAccessible>
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace display {
+
+namespace {
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+bool isClickable(const LabelSpec &spec)
+{
+    return spec.name == "Label4";
+}
+
+bool isHorizontalOrVertical(const SegmentSpec &s)
+{
+    return toPixels(s.x1) == toPixels(s.x2) || toPixels(s.y1) == toPixels(s.y2);
+}
+
+} // namespace
+
+Surface::Surface(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("surface"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFixedSize(toPixels(ClientWidth), toPixels(ClientHeight));
+
+    m_labels.reserve(Labels.size());
+    for (const LabelSpec &spec : Labels)
+        m_labels.push_back({fromUtf8(spec.caption), spec.back, spec.fore});
+    // Every wire is red as the window is created, although every net is 0.
+    m_segments.assign(Segments.size(), Red);
+    m_shapeVisible.assign(Shapes.size(), true);
+}
+
+void Surface::setCaption(int label, const QString &caption)
+{
+    LabelState &state = m_labels.at(std::size_t(label));
+    if (state.caption != caption) {
+        state.caption = caption;
+        update(labelArea(label));
+        if (QAccessible::isActive()) {
+            QAccessibleValueChangeEvent event(this, caption);
+            event.setChild(SurfaceAccessible::labelChild(label));
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+    if (m_captionChanged)
+        m_captionChanged(label);
+}
+
+void Surface::setBackColour(int label, Colour colour)
+{
+    LabelState &state = m_labels.at(std::size_t(label));
+    if (state.back != colour) {
+        state.back = colour;
+        update(labelArea(label));
+    }
+}
+
+void Surface::setForeColour(int label, Colour colour)
+{
+    LabelState &state = m_labels.at(std::size_t(label));
+    if (state.fore != colour) {
+        state.fore = colour;
+        update(labelArea(label));
+    }
+}
+
+void Surface::setSegmentColour(int segment, Colour colour)
+{
+    Colour &current = m_segments.at(std::size_t(segment));
+    if (current != colour) {
+        current = colour;
+        update(segmentArea(segment));
+    }
+}
+
+void Surface::setWireGroupColour(int net, Colour colour)
+{
+    const int first = firstSegment(net);
+    bool changed = false;
+    for (int i = first; i < first + segmentCount(net); ++i) {
+        changed = changed || m_segments.at(std::size_t(i)) != colour;
+        setSegmentColour(i, colour);
+    }
+    if (changed && QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::ValueChanged);
+        event.setChild(SurfaceAccessible::wireChild(net));
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void Surface::setShapeVisible(int shape, bool visible)
+{
+    if (m_shapeVisible.at(std::size_t(shape)) != visible) {
+        m_shapeVisible[std::size_t(shape)] = visible;
+        update(shapeArea(shape));
+        if (QAccessible::isActive()) {
+            QAccessible::State changed;
+            changed.invisible = true;
+            QAccessibleStateChangeEvent event(this, changed);
+            event.setChild(SurfaceAccessible::shapeChild(shape));
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+}
+
+void Surface::announce(const QString &sentence)
+{
+    m_status = sentence;
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        event.setChild(SurfaceAccessible::statusChild());
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+QRect Surface::labelArea(int label)
+{
+    const LabelSpec &s = Labels.at(std::size_t(label));
+    return pixelRect(s.left, s.top, s.width, s.height);
+}
+
+QRect Surface::shapeArea(int shape)
+{
+    const ShapeSpec &s = Shapes.at(std::size_t(shape));
+    return pixelRect(s.left, s.top, s.width, s.height);
+}
+
+QRect Surface::segmentArea(int segment)
+{
+    const SegmentSpec &s = Segments.at(std::size_t(segment));
+    const QRect ends = QRect(QPoint(toPixels(s.x1), toPixels(s.y1)),
+                             QPoint(toPixels(s.x2), toPixels(s.y2)))
+                           .normalized();
+    // A segment covers the pixels of both end points; antialiased
+    // diagonals spill into the neighbours.
+    return ends.adjusted(-1, -1, 1, 1);
+}
+
+int Surface::clickableLabelAt(QPoint pos)
+{
+    for (int i = int(Labels.size()) - 1; i >= 0; --i)
+        if (isClickable(Labels[std::size_t(i)]) && labelArea(i).contains(pos))
+            return i;
+    return -1;
+}
+
+void Surface::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const QRect dirty = event->rect();
+    painter.fillRect(dirty, resolve(WindowBackground, palette()));
+
+    for (int i = 0; i < int(Labels.size()); ++i)
+        if (labelArea(i).intersects(dirty))
+            paintLabel(painter, i);
+    for (int i = 0; i < int(Segments.size()); ++i)
+        if (segmentArea(i).intersects(dirty))
+            paintSegment(painter, i);
+    for (int i = 0; i < int(Shapes.size()); ++i)
+        if (m_shapeVisible[std::size_t(i)] && shapeArea(i).intersects(dirty))
+            paintShape(painter, i);
+}
+
+void Surface::paintLabel(QPainter &painter, int label) const
+{
+    const LabelSpec &spec = Labels[std::size_t(label)];
+    const LabelState &state = m_labels[std::size_t(label)];
+    const QRect area = labelArea(label);
+    const QPalette &pal = palette();
+
+    if (!spec.transparent)
+        painter.fillRect(area, resolve(state.back, pal));
+    QRect textArea = area;
+    if (spec.border) {
+        // A flat single-line border inside the box, in the window-text colour.
+        painter.fillRect(QRect(area.left(), area.top(), area.width(), 1), resolve(WindowText, pal));
+        painter.fillRect(QRect(area.left(), area.bottom(), area.width(), 1),
+                         resolve(WindowText, pal));
+        painter.fillRect(QRect(area.left(), area.top(), 1, area.height()), resolve(WindowText, pal));
+        painter.fillRect(QRect(area.right(), area.top(), 1, area.height()),
+                         resolve(WindowText, pal));
+        textArea.adjust(1, 1, -1, -1);
+    }
+    if (state.caption.isEmpty())
+        return;
+    painter.save();
+    // Thai families are wider than the design font: a caption that does not
+    // fit its box is condensed a little rather than wrapped or cut.
+    QFont font = fontFor(spec.font);
+    const int needed = QFontMetrics(font).horizontalAdvance(state.caption);
+    if (needed > textArea.width() && needed > 0)
+        font.setStretch(std::max(80, 100 * textArea.width() / needed));
+    painter.setFont(font);
+    painter.setPen(resolve(state.fore, pal));
+    const int horizontal = spec.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+    // Thai families have tall line boxes for their stacked marks: centring
+    // the line keeps a digit or a "+" inside a box sized for the design font.
+    painter.setClipRect(textArea);
+    painter.drawText(textArea, horizontal | Qt::AlignVCenter | Qt::TextSingleLine,
+                     state.caption);
+    painter.restore();
+}
+
+void Surface::paintShape(QPainter &painter, int shape) const
+{
+    const ShapeSpec &spec = Shapes[std::size_t(shape)];
+    const QRect area = shapeArea(shape);
+    // The border lies inside the box: inset by half the pen so a 2-pixel
+    // pen covers exactly the two outer pixel rows.
+    const qreal half = spec.borderWidth / 2.0;
+    const QRectF outline = QRectF(area).adjusted(half, half, -half, -half);
+    QPen pen(resolve(spec.border, palette()), spec.borderWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(pen);
+    if (spec.kind == ShapeKind::Ellipse) {
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.drawEllipse(outline);
+    } else {
+        painter.drawRect(outline);
+    }
+    painter.restore();
+}
+
+void Surface::paintSegment(QPainter &painter, int segment) const
+{
+    const SegmentSpec &spec = Segments[std::size_t(segment)];
+    const QColor colour = resolve(m_segments[std::size_t(segment)], palette());
+    const int x1 = toPixels(spec.x1), y1 = toPixels(spec.y1);
+    const int x2 = toPixels(spec.x2), y2 = toPixels(spec.y2);
+    if (isHorizontalOrVertical(spec)) {
+        // A one-pixel run covering both end pixels: whole device pixels at
+        // any integer device pixel ratio, never smeared across two.
+        painter.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                               QPoint(std::max(x1, x2), std::max(y1, y2))),
+                         colour);
+        return;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QPen pen(colour, 1.0);
+    pen.setCapStyle(Qt::SquareCap);
+    painter.setPen(pen);
+    painter.drawLine(QLineF(x1 + 0.5, y1 + 0.5, x2 + 0.5, y2 + 0.5));
+    painter.restore();
+}
+
+void Surface::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        const int label = clickableLabelAt(event->position().toPoint());
+        if (label >= 0)
+            emit labelClicked(label);
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void Surface::mouseMoveEvent(QMouseEvent *event)
+{
+    const bool overLink = clickableLabelAt(event->position().toPoint()) >= 0;
+    setCursor(overLink ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    QWidget::mouseMoveEvent(event);
+}
+
+} // namespace display

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace display {
+class Surface;
+}
+
+namespace zoom {
+
+/// The magenta rings around the 49 gate icons.
+class HighlightCircles {
+public:
+    explicit HighlightCircles(display::Surface &surface);
+
+    /// Hides every circle, CC001 to CC048, then Circle_Loop.
+    void INVISIBLECIRCLE();
+    /// Shows the circle named @p circle.
+    void Show_Circle(std::string_view circle);
+
+private:
+    display::Surface &m_surface;
+    std::array<int, 49> m_circles{}; // shape positions in hiding order
+};
+
+} // namespace zoom
