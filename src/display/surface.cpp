@@ -58,11 +58,9 @@ void Surface::setCaption(int label, const QString &caption)
     if (state.caption != caption) {
         state.caption = caption;
         update(labelArea(label));
-        if (QAccessible::isActive()) {
-            QAccessibleValueChangeEvent event(this, caption);
-            event.setChild(SurfaceAccessible::labelChild(label));
-            QAccessible::updateAccessibility(&event);
-        }
+        QAccessibleValueChangeEvent event(this, caption);
+        event.setChild(SurfaceAccessible::labelChild(label));
+        QAccessible::updateAccessibility(&event);
     }
     if (m_captionChanged)
         m_captionChanged(label);
@@ -103,8 +101,9 @@ void Surface::setWireGroupColour(int net, Colour colour)
         changed = changed || m_segments.at(std::size_t(i)) != colour;
         setSegmentColour(i, colour);
     }
-    if (changed && QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::ValueChanged);
+    if (changed) {
+        QAccessibleValueChangeEvent event(this, colour == Red ? QStringLiteral("1")
+                                                              : QStringLiteral("0"));
         event.setChild(SurfaceAccessible::wireChild(net));
         QAccessible::updateAccessibility(&event);
     }
@@ -115,24 +114,20 @@ void Surface::setShapeVisible(int shape, bool visible)
     if (m_shapeVisible.at(std::size_t(shape)) != visible) {
         m_shapeVisible[std::size_t(shape)] = visible;
         update(shapeArea(shape));
-        if (QAccessible::isActive()) {
-            QAccessible::State changed;
-            changed.invisible = true;
-            QAccessibleStateChangeEvent event(this, changed);
-            event.setChild(SurfaceAccessible::shapeChild(shape));
-            QAccessible::updateAccessibility(&event);
-        }
+        QAccessible::State changed;
+        changed.invisible = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        event.setChild(SurfaceAccessible::shapeChild(shape));
+        QAccessible::updateAccessibility(&event);
     }
 }
 
 void Surface::announce(const QString &sentence)
 {
     m_status = sentence;
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        event.setChild(SurfaceAccessible::statusChild());
-        QAccessible::updateAccessibility(&event);
-    }
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    event.setChild(SurfaceAccessible::statusChild());
+    QAccessible::updateAccessibility(&event);
 }
 
 QRect Surface::labelArea(int label)

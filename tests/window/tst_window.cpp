@@ -1,0 +1,183 @@
+// The main window as created and as first shown: its frame, its size, the
+// layers of the painted diagram, and crisp lines at any device pixel ratio.
+#include "app/main_window.h"
+#include "display/fonts.h"
+#include "display/geometry.h"
+#include "display/layout_data.h"
+#include "display/surface.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using namespace display;
+
+namespace {
+
+QColor rgb(Colour c)
+{
+    return QColor(c.red(), c.green(), c.blue());
+}
+
+// The colour of logical pixel (x, y) of @p image, which may be rendered at a
+// device pixel ratio above 1: the top-left device pixel of that logical one.
+QColor logicalPixel(const QImage &image, int x, int y)
+{
+    const qreal ratio = image.devicePixelRatio();
+    return image.pixelColor(int(x * ratio), int(y * ratio));
+}
+
+int px(int twips)
+{
+    return toPixels(twips);
+}
+
+} // namespace
+
+class TestWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { installFontSubstitutions(); }
+
+    void frameAndFixedSize()
+    {
+        app::MainWindow window;
+        QCOMPARE(window.objectName(), QStringLiteral("main"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("โปรแกรมจำลองวงจรบวกเลข :"));
+        QCOMPARE(window.size(), QSize(705, 522));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        const Qt::WindowFlags flags = window.windowFlags();
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!window.windowIcon().isNull());
+    }
+
+    void startsWithFocusInTheFirstBoxAndTabOrder()
+    {
+        app::MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QLineEdit *text1 = window.form().textBox("Text1");
+        QCOMPARE(QApplication::focusWidget(), text1);
+        QCOMPARE(text1->maxLength(), 2);
+        QCOMPARE(window.form().textBox("Text2")->maxLength(), 2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window.form().textBox("Text2"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window.form().button("Command1"));
+    }
+
+    void closingTheWindowEndsTheProgram()
+    {
+        auto *window = new app::MainWindow;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
+        QTimer::singleShot(0, window, &QWidget::close);
+        // Should closing not end the event loop, the guard ends it with 1.
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+        guard.start(5000);
+        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(quitting.count(), 1);
+    }
+
+    // Pixels of the window as first shown (circles and zoom panel hidden).
+    void layers_data()
+    {
+        QTest::addColumn<QPoint>("pixel");
+        QTest::addColumn<QColor>("expected");
+        // Line12 runs down over the green panel of stage 2: wires draw over panels.
+        QTest::newRow("wire over green panel") << QPoint(px(3255), px(2300)) << rgb(Red);
+        // Panel over its light grey shadow; the shadow shows at the lower right.
+        QTest::newRow("shadow below panel")
+            << QPoint(px(1635 + 3060) - 2, px(195 + 1515) - 2) << rgb(LightGrey);
+        QTest::newRow("panel") << QPoint(px(1590) + 3, px(150) + 3) << rgb(Green);
+        // A white block area lies on the green panel.
+        QTest::newRow("block over panel") << QPoint(px(1950 + 1260) - 3, px(645) + 2)
+                                          << rgb(White);
+        // The operand area's frame, dark purple.
+        QTest::newRow("operand frame") << QPoint(px(6390 + 1000), px(180)) << rgb(DarkPurple);
+    }
+
+    void layers()
+    {
+        QFETCH(QPoint, pixel);
+        QFETCH(QColor, expected);
+        app::MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage image = window.grab().toImage();
+        QCOMPARE(logicalPixel(image, pixel.x(), pixel.y()), expected);
+    }
+
+    void gateIconCoversTheWireEnd()
+    {
+        app::MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage image = window.grab().toImage();
+        // Line4 runs at y 750 from 2295 to 2865 into Picture4, the AND icon at
+        // 2850,705: left of the icon the wire is red, inside it the icon shows.
+        const int y = px(750);
+        QCOMPARE(logicalPixel(image, px(2700), y), rgb(Red));
+        const int iconLeft = px(2850);
+        QVERIFY(logicalPixel(image, iconLeft + 1, y) != rgb(Red));
+    }
+
+    // Horizontal and vertical wires cover whole device pixels: at a ratio
+    // of 2 the wire is two device rows thick, with no half-tone beside it.
+    void wiresAreCrisp()
+    {
+        app::MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage image = window.grab().toImage();
+        const int ratio = int(image.devicePixelRatio());
+        // Line18's first segment, 4515,2535-5415,2535, on the window background.
+        const int x = px(5000) * ratio;
+        const int y = px(2535) * ratio;
+        for (int d = 0; d < ratio; ++d)
+            QCOMPARE(image.pixelColor(x, y + d), rgb(Red));
+        const QColor background = window.palette().color(QPalette::Base);
+        QCOMPARE(image.pixelColor(x, y - 1), background);
+        QCOMPARE(image.pixelColor(x, y + ratio), background);
+        // Its vertical run down to Result(1), 5535,2655-5535,6300.
+        const int vx = px(5535) * ratio;
+        const int vy = px(4000) * ratio;
+        for (int d = 0; d < ratio; ++d)
+            QCOMPARE(image.pixelColor(vx + d, vy), rgb(Red));
+        QCOMPARE(image.pixelColor(vx - 1, vy), background);
+        QCOMPARE(image.pixelColor(vx + ratio, vy), background);
+    }
+
+    void designTimeState()
+    {
+        app::MainWindow window;
+        const Surface &surface = window.form().surface();
+        for (int i = 0; i < int(Segments.size()); ++i)
+            QCOMPARE(surface.segmentColour(i), Red);
+        // The load hid every circle and the zoom panel's frame.
+        for (int i = 0; i < int(Shapes.size()); ++i)
+            QCOMPARE(surface.isShapeVisible(i), i < FirstCircle && Shapes[std::size_t(i)].name !=
+                                                                        "Zoom_Focus");
+        QCOMPARE(window.form().caption("PriDigi", 0), QStringLiteral(" "));
+        QCOMPARE(window.form().caption("Result", 0), QString());
+        QCOMPARE(window.form().caption("Answer"), QString());
+        QCOMPARE(window.form().caption("Order"), QStringLiteral(" "));
+        QVERIFY(window.form().button("Command1")->isEnabled());
+        QVERIFY(window.form().button("Command4")->isEnabled());
+        QVERIFY(!window.form().button("Command2")->isEnabled());
+        QVERIFY(!window.form().button("Command3")->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestWindow)
+#include "tst_window.moc"
