@@ -40,6 +40,16 @@ void BM_CalculateWithRepaint(benchmark::State &state)
 }
 BENCHMARK(BM_CalculateWithRepaint)->Unit(benchmark::kMicrosecond);
 
+// The click's handler alone, without painting, to tell the two costs apart.
+void BM_CalculateHandlerOnly(benchmark::State &state)
+{
+    QPushButton *calculate = window->form().button("Command1");
+    for (auto _ : state)
+        calculate->click();
+    settle();
+}
+BENCHMARK(BM_CalculateHandlerOnly)->Unit(benchmark::kMicrosecond);
+
 void BM_CalculateWithFullRender(benchmark::State &state)
 {
     QImage image(window->size() * window->devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);

@@ -50,6 +50,7 @@ Surface::Surface(QWidget *parent)
     // Every wire is red as the window is created, although every net is 0.
     m_segments.assign(Segments.size(), Red);
     m_shapeVisible.assign(Shapes.size(), true);
+    m_shownShapeVisible = m_shapeVisible;
 }
 
 void Surface::setCaption(int label, const QString &caption)
@@ -111,13 +112,27 @@ void Surface::setWireGroupColour(int net, Colour colour)
 
 void Surface::setShapeVisible(int shape, bool visible)
 {
-    if (m_shapeVisible.at(std::size_t(shape)) != visible) {
-        m_shapeVisible[std::size_t(shape)] = visible;
-        update(shapeArea(shape));
+    if (m_shapeVisible.at(std::size_t(shape)) == visible)
+        return;
+    m_shapeVisible[std::size_t(shape)] = visible;
+    if (!m_shapeFlushQueued) {
+        m_shapeFlushQueued = true;
+        QMetaObject::invokeMethod(this, &Surface::flushShapes, Qt::QueuedConnection);
+    }
+}
+
+void Surface::flushShapes()
+{
+    m_shapeFlushQueued = false;
+    for (std::size_t i = 0; i < m_shapeVisible.size(); ++i) {
+        if (m_shownShapeVisible[i] == m_shapeVisible[i])
+            continue;
+        m_shownShapeVisible[i] = m_shapeVisible[i];
+        update(shapeArea(int(i)));
         QAccessible::State changed;
         changed.invisible = true;
         QAccessibleStateChangeEvent event(this, changed);
-        event.setChild(SurfaceAccessible::shapeChild(shape));
+        event.setChild(SurfaceAccessible::shapeChild(int(i)));
         QAccessible::updateAccessibility(&event);
     }
 }
@@ -164,17 +179,21 @@ int Surface::clickableLabelAt(QPoint pos)
 void Surface::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    const QRect dirty = event->rect();
-    painter.fillRect(dirty, resolve(WindowBackground, palette()));
+    // The region, not its bounding rectangle: a caption written at the top
+    // right and one at the far left repaint two small areas, not the window.
+    const QRegion dirty = event->region();
+    const QColor background = resolve(WindowBackground, palette());
+    for (const QRect &area : dirty)
+        painter.fillRect(area, background);
 
     for (int i = 0; i < int(Labels.size()); ++i)
-        if (labelArea(i).intersects(dirty))
+        if (dirty.intersects(labelArea(i)))
             paintLabel(painter, i);
     for (int i = 0; i < int(Segments.size()); ++i)
-        if (segmentArea(i).intersects(dirty))
+        if (dirty.intersects(segmentArea(i)))
             paintSegment(painter, i);
     for (int i = 0; i < int(Shapes.size()); ++i)
-        if (m_shapeVisible[std::size_t(i)] && shapeArea(i).intersects(dirty))
+        if (m_shapeVisible[std::size_t(i)] && dirty.intersects(shapeArea(i)))
             paintShape(painter, i);
 }
 

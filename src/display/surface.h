@@ -80,6 +80,12 @@ private:
     std::vector<LabelState> m_labels;
     std::vector<Colour> m_segments;
     std::vector<bool> m_shapeVisible;
+    // Visibility as last sent to the screen. A replay hides every ring and
+    // shows one at each of its steps; only the net change is repainted, once
+    // the handler has returned.
+    std::vector<bool> m_shownShapeVisible;
+    bool m_shapeFlushQueued = false;
+    void flushShapes();
     std::function<void(int)> m_captionChanged;
     QString m_status;
 };
