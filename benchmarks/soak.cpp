@@ -70,7 +70,7 @@ int main(int argc, char **argv)
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("%ld presses in %.2f s (%.1f us each); rss grew %ld KiB after the first tenth; "
                 "peak %ld KiB\n",
-                presses, seconds, seconds * 1e6 / double(presses),
-                residentKiB("VmRSS") - baseline, residentKiB("VmHWM"));
+                presses, seconds, seconds * 1e6 / double(presses), residentKiB("VmRSS") - baseline,
+                residentKiB("VmHWM"));
     return 0;
 }

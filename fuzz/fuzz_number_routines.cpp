@@ -25,7 +25,10 @@ bool Same_Bits(double a, double b)
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
-bool Is_Whole_Bit(double bit) { return bit == 0.0 || bit == 1.0 || bit == -1.0; }
+bool Is_Whole_Bit(double bit)
+{
+    return bit == 0.0 || bit == 1.0 || bit == -1.0;
+}
 
 /// Checks what every text of a finite number must be like.
 void Check_Text(const std::string &text)

@@ -43,11 +43,10 @@ struct OperandRows {
     const std::array<int, 4> &nets;
 };
 
-constexpr OperandRows Primary{
-    "PriDigi",
-    {"PrimaryGate1", "PrimaryGate2", "PrimaryGate3", "PrimaryGate4"},
-    "PriDec",
-    model::FirstOperandNets};
+constexpr OperandRows Primary{"PriDigi",
+                              {"PrimaryGate1", "PrimaryGate2", "PrimaryGate3", "PrimaryGate4"},
+                              "PriDec",
+                              model::FirstOperandNets};
 constexpr OperandRows Secondary{
     "SecDigi",
     {"SecondaryGate1", "SecondaryGate2", "SecondaryGate3", "SecondaryGate4"},
@@ -71,8 +70,8 @@ void loadOperand(const display::MainForm &form, const OperandRows &rows, const Q
 
 // The decimal labels and the input nets: bit K of the operand is read from
 // the diagonal box of stage K+1, "0" giving 0 and any other caption 1.
-void showOperandInputs(const display::MainForm &form, const OperandRows &rows,
-                       const QString &text, model::SignalTable &table)
+void showOperandInputs(const display::MainForm &form, const OperandRows &rows, const QString &text,
+                       model::SignalTable &table)
 {
     for (int i = 0; i < 4; ++i)
         form.setCaption(rows.decimal, i, text);
@@ -251,12 +250,11 @@ void MainWindow::announceReplay()
         const display::Asset icon = row.gate == model::GateKind::And  ? display::Asset::AndIcon
                                     : row.gate == model::GateKind::Or ? display::Asset::OrIcon
                                                                       : display::Asset::NotIcon;
-        const QString inputs =
-            row.gate == model::GateKind::Not
-                ? QString::number(Signal_Table[row.input1])
-                : QStringLiteral("%1 และ %2")
-                      .arg(Signal_Table[row.input1])
-                      .arg(Signal_Table[row.input2]);
+        const QString inputs = row.gate == model::GateKind::Not
+                                   ? QString::number(Signal_Table[row.input1])
+                                   : QStringLiteral("%1 และ %2")
+                                         .arg(Signal_Table[row.input1])
+                                         .arg(Signal_Table[row.input2]);
         sentence = QStringLiteral("ลำดับที่ %1 ขั้นบิตที่ %2: %3 รับค่า %4 ได้ผล %5")
                        .arg(row.step)
                        .arg(row.stage)

@@ -82,9 +82,7 @@ QString labelAccessibleName(int label)
     if (spec.layer == Layer::Panel)
         return QStringLiteral("แผงขั้นบิตที่ %1").arg(areaStage(name, spec.index));
     if (spec.layer == Layer::Block)
-        return QStringLiteral("ขั้นบิตที่ %1: %2")
-            .arg(areaStage(name, spec.index))
-            .arg(blockWhat(name));
+        return QStringLiteral("ขั้นบิตที่ %1: %2").arg(areaStage(name, spec.index)).arg(blockWhat(name));
     if (name == "Label49" && spec.index == 2)
         return QStringLiteral("เครื่องหมายบวก");
     // Label49(0), Label2, Label3, Label4 say what their caption says.

@@ -81,8 +81,7 @@ void colourWireGroup(Surface &surface, int net, Colour colour)
 
 void installBitBoxColouring(Surface &surface)
 {
-    surface.setCaptionChangedHandler(
-        [&surface](int label) { onCaptionChanged(surface, label); });
+    surface.setCaptionChangedHandler([&surface](int label) { onCaptionChanged(surface, label); });
 }
 
 } // namespace display

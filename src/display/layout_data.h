@@ -24,6 +24,7 @@ inline constexpr int ClientWidth = 10575, ClientHeight = 7830;
 
 /// The ten picture assets in the order of the Asset enum, with their sizes in
 /// pixels; a picture box takes the size of its asset.
+// clang-format off
 inline constexpr std::array<AssetSpec, 10> Assets{{
     {Asset::AndIcon, "and_icon", 15, 13},
     {Asset::OrIcon, "or_icon", 15, 14},
@@ -36,6 +37,7 @@ inline constexpr std::array<AssetSpec, 10> Assets{{
     {Asset::WindowIcon, "window_icon", 32, 32},
     {Asset::CreditsPhoto, "credits_photo", 106, 121},
 }};
+// clang-format on
 
 /// The name and pixel size of an asset.
 constexpr const AssetSpec &assetSpec(Asset asset)
@@ -53,23 +55,59 @@ namespace detail {
 constexpr LabelSpec bitBox(std::string_view name, int index, int left, int top, int width = 240,
                            std::string_view caption = " ")
 {
-    return {name, index, left, top, width, 330, caption, WindowBackground, false, WindowText,
-            true, Align::Centre, FontKind::Bold12, Layer::Other};
+    return {name,
+            index,
+            left,
+            top,
+            width,
+            330,
+            caption,
+            WindowBackground,
+            false,
+            WindowText,
+            true,
+            Align::Centre,
+            FontKind::Bold12,
+            Layer::Other};
 }
 
 /// A decimal box beside a stage: 375x390, no border, centred, 14.25 point.
 constexpr LabelSpec decimalBox(std::string_view name, int index, int left, int top)
 {
-    return {name, index, left, top, 375, 390, " ", WindowBackground, false, WindowText, false,
-            Align::Centre, FontKind::Regular14, Layer::Other};
+    return {name,
+            index,
+            left,
+            top,
+            375,
+            390,
+            " ",
+            WindowBackground,
+            false,
+            WindowText,
+            false,
+            Align::Centre,
+            FontKind::Regular14,
+            Layer::Other};
 }
 
 /// An opaque area without caption or border: shadow, panel or block area.
-constexpr LabelSpec area(std::string_view name, int index, int left, int top, int width,
-                         int height, Colour back, Layer layer)
+constexpr LabelSpec area(std::string_view name, int index, int left, int top, int width, int height,
+                         Colour back, Layer layer)
 {
-    return {name, index, left, top, width, height, "", back, false, WindowText, false,
-            Align::Left, FontKind::Default, layer};
+    return {name,
+            index,
+            left,
+            top,
+            width,
+            height,
+            "",
+            back,
+            false,
+            WindowText,
+            false,
+            Align::Left,
+            FontKind::Default,
+            layer};
 }
 
 /// A stage panel, in green, and its light grey shadow down and to the right.
@@ -89,18 +127,19 @@ constexpr LabelSpec block(std::string_view name, int index, int left, int top, i
 }
 
 /// A label with a transparent back and window-text caption, no border.
-constexpr LabelSpec transparentText(std::string_view name, int index, int left, int top,
-                                    int width, int height, std::string_view caption,
-                                    FontKind font, Align align = Align::Left)
+constexpr LabelSpec transparentText(std::string_view name, int index, int left, int top, int width,
+                                    int height, std::string_view caption, FontKind font,
+                                    Align align = Align::Left)
 {
-    return {name, index, left, top, width, height, caption, WindowBackground, true, WindowText,
-            false, align, font, Layer::Other};
+    return {name, index,      left,  top,   width, height,      caption, WindowBackground,
+            true, WindowText, false, align, font,  Layer::Other};
 }
 
 } // namespace detail
 
 /// Every windowless label, sorted by layer: this order is the painting order,
 /// back to front.
+// clang-format off
 inline constexpr auto Labels = std::to_array<LabelSpec>({
     // light grey shadows of the four stage panels
     detail::shadow("Label10", 1, 1635, 195, 1515),
@@ -204,6 +243,7 @@ inline constexpr auto Labels = std::to_array<LabelSpec>({
     detail::decimalBox("PriDec", 3, 195, 5415),
     detail::decimalBox("SecDec", 3, 195, 6045),
 });
+// clang-format on
 
 // ---------------------------------------------------------------------------
 // Shapes
@@ -227,6 +267,7 @@ inline constexpr int CircleCount = 49;
 /// The frames, the zoom panel's focus and the highlight circles. The circles
 /// come in the order in which they are hidden: CC001 to CC048, then
 /// Circle_Loop (the circle of step 9).
+// clang-format off
 inline constexpr auto Shapes = std::to_array<ShapeSpec>({
     {"Shape1", 6615, 1335, 1830, 60, ShapeKind::Rectangle, WindowText, 2},
     {"Shape2", 6390, 180, 3075, 1755, ShapeKind::Rectangle, DarkPurple, 1},
@@ -287,6 +328,7 @@ inline constexpr auto Shapes = std::to_array<ShapeSpec>({
     // stage 2, step 9
     detail::circle("Circle_Loop", 2820, 1980, 465, 405),
 });
+// clang-format on
 
 /// The names of the highlight circles in the order in which they are hidden.
 inline constexpr std::array<std::string_view, CircleCount> CircleNames = [] {
@@ -302,6 +344,7 @@ inline constexpr std::array<std::string_view, CircleCount> CircleNames = [] {
 
 /// The 209 segments of the wire groups Line1 to Line57, group by group in net
 /// order and each group in index order. The seven single lines have index -1.
+// clang-format off
 inline constexpr auto Segments = std::to_array<SegmentSpec>({
     // stage 1 (bit 0)
     { 1,  0, 1440,  660, 1440,  735},
@@ -517,6 +560,7 @@ inline constexpr auto Segments = std::to_array<SegmentSpec>({
     {57,  0, 4545, 5985, 4980, 5985},
     {57,  1, 4980, 6270, 4980, 5985},
 });
+// clang-format on
 
 /// The number of nets, and so of wire groups.
 inline constexpr int NetCount = 57;
@@ -560,15 +604,18 @@ inline constexpr int Stage3ShiftX = 15, Stage3ShiftY = 1725;
 inline constexpr int Stage4ShiftX = 30, Stage4ShiftY = 3450;
 
 // stage 1 (bit 0): the half adder
+// clang-format off
 inline constexpr auto Stage1Icons = std::to_array<PictureSpec>({
     {"Picture1", -1, 2520, 1005, Asset::NotIcon},
     {"Picture2", -1, 2100, 645, Asset::OrIcon},
     {"Picture3", -1, 2115, 1020, Asset::AndIcon},
     {"Picture4", -1, 2850, 705, Asset::AndIcon},
 });
+// clang-format on
 
 // stage 2 (bit 1), repeated in stages 3 and 4: Picture K of stage 2 is the
 // array Picture(39-K) there, except that oR stands in for Picture24(0)
+// clang-format off
 inline constexpr auto RepeatedIcons = std::to_array<RepeatedIcon>({
     {"Picture5", 2040, 2085, Asset::AndIcon, "Picture34", 0, "Picture34"},
     {"Picture6", 2310, 2070, Asset::NotIcon, "Picture33", 0, "Picture33"},
@@ -586,9 +633,11 @@ inline constexpr auto RepeatedIcons = std::to_array<RepeatedIcon>({
     {"Picture18", 2055, 2850, Asset::AndIcon, "Picture21", 0, "Picture21"},
     {"Picture19", 2070, 3060, Asset::AndIcon, "Picture20", 0, "Picture20"},
 });
+// clang-format on
 
 // the zoom panel: an arrow for each input and the output, 0 and 1, and the
 // three large gate pictures
+// clang-format off
 inline constexpr auto ZoomPictures = std::to_array<PictureSpec>({
     {"Input_X0", -1, 6045, 3285, Asset::Arrow0},
     {"Input_X1", -1, 6030, 3285, Asset::Arrow1},
@@ -602,6 +651,7 @@ inline constexpr auto ZoomPictures = std::to_array<PictureSpec>({
     {"Output_0", -1, 9045, 3615, Asset::Arrow0},
     {"Output_1", -1, 9045, 3630, Asset::Arrow1},
 });
+// clang-format on
 
 inline constexpr std::size_t PictureTotal =
     Stage1Icons.size() + 3 * RepeatedIcons.size() + ZoomPictures.size();
@@ -635,14 +685,14 @@ inline constexpr int FirstZoomPicture = GateIconCount;
 /// Picture19), stage 3 (element 0 of Picture34 down to Picture20, with oR in
 /// place of Picture24(0)) and stage 4 (element 1 of the same arrays), then the
 /// eleven pictures of the zoom panel.
-inline constexpr std::array<PictureSpec, detail::PictureTotal> Pictures =
-    detail::buildPictures();
+inline constexpr std::array<PictureSpec, detail::PictureTotal> Pictures = detail::buildPictures();
 
 // ---------------------------------------------------------------------------
 // Windowed controls
 // ---------------------------------------------------------------------------
 
 /// The text boxes and command buttons, in tab order.
+// clang-format off
 inline constexpr auto Widgets = std::to_array<WidgetSpec>({
     {"Text1", WidgetKind::TextBox, 7650, 570, 705, 315, "", 2, FontKind::Edit},
     {"Text2", WidgetKind::TextBox, 7650, 975, 720, 315, "", 2, FontKind::Edit},
@@ -654,6 +704,7 @@ inline constexpr auto Widgets = std::to_array<WidgetSpec>({
     {"Command4", WidgetKind::CommandButton, 7200, 6960, 2445, 315, "จบการทำงาน", 0,
      FontKind::Default},
 });
+// clang-format on
 
 // ---------------------------------------------------------------------------
 // Look-ups
@@ -671,8 +722,7 @@ constexpr int findIndexed(const Table &table, std::string_view name, int index)
     return -1;
 }
 
-template <typename Table>
-constexpr int findNamed(const Table &table, std::string_view name)
+template <typename Table> constexpr int findNamed(const Table &table, std::string_view name)
 {
     for (std::size_t i = 0; i < table.size(); ++i) {
         if (table[i].name == name)

@@ -53,7 +53,7 @@ struct LabelSpec {
     Colour back;
     bool transparent; ///< no back colour painted
     Colour fore;
-    bool border;      ///< flat single-line border
+    bool border; ///< flat single-line border
     Align align;
     FontKind font;
     Layer layer;

@@ -104,7 +104,8 @@ PictureBox *MainForm::picture(std::string_view name, int index) const
 
 QLineEdit *MainForm::textBox(std::string_view name) const
 {
-    auto *edit = qobject_cast<QLineEdit *>(m_widgets[std::size_t(checked(findWidget(name), name, -1))]);
+    auto *edit =
+        qobject_cast<QLineEdit *>(m_widgets[std::size_t(checked(findWidget(name), name, -1))]);
     if (!edit)
         missingControl(name, -1);
     return edit;

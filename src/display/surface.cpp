@@ -160,9 +160,9 @@ QRect Surface::shapeArea(int shape)
 QRect Surface::segmentArea(int segment)
 {
     const SegmentSpec &s = Segments.at(std::size_t(segment));
-    const QRect ends = QRect(QPoint(toPixels(s.x1), toPixels(s.y1)),
-                             QPoint(toPixels(s.x2), toPixels(s.y2)))
-                           .normalized();
+    const QRect ends =
+        QRect(QPoint(toPixels(s.x1), toPixels(s.y1)), QPoint(toPixels(s.x2), toPixels(s.y2)))
+            .normalized();
     // A segment covers the pixels of both end points; antialiased
     // diagonals spill into the neighbours.
     return ends.adjusted(-1, -1, 1, 1);
@@ -212,7 +212,8 @@ void Surface::paintLabel(QPainter &painter, int label) const
         painter.fillRect(QRect(area.left(), area.top(), area.width(), 1), resolve(WindowText, pal));
         painter.fillRect(QRect(area.left(), area.bottom(), area.width(), 1),
                          resolve(WindowText, pal));
-        painter.fillRect(QRect(area.left(), area.top(), 1, area.height()), resolve(WindowText, pal));
+        painter.fillRect(QRect(area.left(), area.top(), 1, area.height()),
+                         resolve(WindowText, pal));
         painter.fillRect(QRect(area.right(), area.top(), 1, area.height()),
                          resolve(WindowText, pal));
         textArea.adjust(1, 1, -1, -1);
@@ -232,8 +233,7 @@ void Surface::paintLabel(QPainter &painter, int label) const
     // Thai families have tall line boxes for their stacked marks: centring
     // the line keeps a digit or a "+" inside a box sized for the design font.
     painter.setClipRect(textArea);
-    painter.drawText(textArea, horizontal | Qt::AlignVCenter | Qt::TextSingleLine,
-                     state.caption);
+    painter.drawText(textArea, horizontal | Qt::AlignVCenter | Qt::TextSingleLine, state.caption);
     painter.restore();
 }
 

@@ -131,8 +131,8 @@ SurfaceAccessible::SurfaceAccessible(Surface *surface)
     for (int net = 1; net <= NetCount; ++net)
         m_children.push_back(QAccessible::registerAccessibleInterface(
             new SurfaceElement(this, ElementKind::Wire, net)));
-    m_children.push_back(QAccessible::registerAccessibleInterface(
-        new SurfaceElement(this, ElementKind::Status, 0)));
+    m_children.push_back(
+        QAccessible::registerAccessibleInterface(new SurfaceElement(this, ElementKind::Status, 0)));
 }
 
 SurfaceAccessible::~SurfaceAccessible()

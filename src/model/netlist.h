@@ -9,12 +9,12 @@ enum class GateKind { And, Or, Not };
 
 /// One gate of the circuit, in the order of evaluation.
 struct Gate_Step {
-    int step;   ///< 1 to 49, the order of evaluation
-    int stage;  ///< bit stage 1 to 4 (stage K computes sum bit K-1)
+    int step;  ///< 1 to 49, the order of evaluation
+    int stage; ///< bit stage 1 to 4 (stage K computes sum bit K-1)
     GateKind gate;
-    int input1; ///< first net handed to the primitive
-    int input2; ///< second net; 0 for a NOT gate, which has one input
-    int output; ///< the net the gate writes
+    int input1;              ///< first net handed to the primitive
+    int input2;              ///< second net; 0 for a NOT gate, which has one input
+    int output;              ///< the net the gate writes
     std::string_view circle; ///< the highlight circle that rings the gate
 };
 
@@ -36,6 +36,7 @@ inline constexpr std::array<int, 3> CarryNets{3, 23, 40};
 // c' = (c AND a) OR ((c AND b) OR (a AND b)).
 // From step 10 on the circle number is the step number less one; step 9 is
 // ringed by Circle_Loop.
+// clang-format off
 inline constexpr std::array<Gate_Step, GateCount> Netlist{{
     { 1, 1, GateKind::Or,   1,  2,  4, "CC001"},
     { 2, 1, GateKind::And,  1,  2,  3, "CC002"},
@@ -87,9 +88,13 @@ inline constexpr std::array<Gate_Step, GateCount> Netlist{{
     {48, 4, GateKind::Or,  49, 50, 51, "CC047"},
     {49, 4, GateKind::Or,  48, 51, 52, "CC048"},
 }};
+// clang-format on
 
 /// Row @p step (1 to 49) of the netlist.
-constexpr const Gate_Step &gateStep(int step) { return Netlist.at(static_cast<std::size_t>(step - 1)); }
+constexpr const Gate_Step &gateStep(int step)
+{
+    return Netlist.at(static_cast<std::size_t>(step - 1));
+}
 
 /// True when @p net is one of the eight operand bits.
 constexpr bool isOperandNet(int net)

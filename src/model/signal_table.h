@@ -20,9 +20,15 @@ public:
     static constexpr int Size = LastNet + 1;
 
     /// The value of net @p net (0 to 57).
-    constexpr Signal operator[](int net) const { return m_values.at(static_cast<std::size_t>(net)); }
+    constexpr Signal operator[](int net) const
+    {
+        return m_values.at(static_cast<std::size_t>(net));
+    }
     /// Stores @p value in net @p net (1 to 57).
-    constexpr void set(int net, Signal value) { m_values.at(static_cast<std::size_t>(net)) = value; }
+    constexpr void set(int net, Signal value)
+    {
+        m_values.at(static_cast<std::size_t>(net)) = value;
+    }
 
     constexpr bool operator==(const SignalTable &) const = default;
 

@@ -36,7 +36,10 @@ constexpr std::int64_t Exponent_Saturation = 100'000'000'000'000'000;
 /// wherever they stand, and showing every character that is not ASCII as No_Character.
 template <typename Char> class Cursor {
 public:
-    explicit Cursor(std::basic_string_view<Char> text) : m_text(text) {}
+    explicit Cursor(std::basic_string_view<Char> text)
+        : m_text(text)
+    {
+    }
 
     /// The current character as an ASCII code, or No_Character.
     int Peek()
@@ -70,7 +73,10 @@ private:
     std::size_t m_pos = 0;
 };
 
-bool Is_Decimal_Digit(int c) { return c >= '0' && c <= '9'; }
+bool Is_Decimal_Digit(int c)
+{
+    return c >= '0' && c <= '9';
+}
 
 int Hex_Digit_Value(int c)
 {
@@ -83,7 +89,10 @@ int Hex_Digit_Value(int c)
     return -1;
 }
 
-int Octal_Digit_Value(int c) { return c >= '0' && c <= '7' ? c - '0' : -1; }
+int Octal_Digit_Value(int c)
+{
+    return c >= '0' && c <= '7' ? c - '0' : -1;
+}
 
 /// Reads digits of base 16 or 8 after "&H" or "&O" as an unsigned whole number. The
 /// value saturates at 2^64 - 1 (about 1.8E+19): further digits are read but add nothing.
@@ -182,7 +191,10 @@ private:
     bool m_dropped_non_zero = false;
 };
 
-bool Is_Exponent_Letter(int c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
+bool Is_Exponent_Letter(int c)
+{
+    return c == 'E' || c == 'e' || c == 'D' || c == 'd';
+}
 
 template <typename Char> double Read_Number_Of(std::basic_string_view<Char> text)
 {
@@ -292,9 +304,15 @@ constexpr int Highest_Plain_Exponent = 14;
 
 } // namespace
 
-double Read_Number(std::u16string_view text) { return Read_Number_Of(text); }
+double Read_Number(std::u16string_view text)
+{
+    return Read_Number_Of(text);
+}
 
-double Read_Number(std::string_view text) { return Read_Number_Of(text); }
+double Read_Number(std::string_view text)
+{
+    return Read_Number_Of(text);
+}
 
 std::string Number_Text(double x)
 {

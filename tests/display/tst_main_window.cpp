@@ -293,8 +293,7 @@ QPoint uncoveredWirePixel(int net)
         for (int shape = 0; shape < int(display::Shapes.size()); ++shape)
             covered = covered || display::Surface::shapeArea(shape).contains(mid);
         for (int other = 0; other < int(display::Segments.size()); ++other)
-            covered = covered ||
-                      (other != s && display::Surface::segmentArea(other).contains(mid));
+            covered = covered || (other != s && display::Surface::segmentArea(other).contains(mid));
         if (!covered)
             return mid;
     }
@@ -344,10 +343,7 @@ private slots:
 private:
     const display::MainForm &form() const { return m_window->form(); }
     const display::Surface &surface() const { return form().surface(); }
-    QLineEdit *box(int operand) const
-    {
-        return form().textBox(Operands[std::size_t(operand)].box);
-    }
+    QLineEdit *box(int operand) const { return form().textBox(Operands[std::size_t(operand)].box); }
     QPushButton *button(std::string_view name) const { return form().button(name); }
     QString caption(std::string_view name, int index = -1) const
     {
@@ -595,23 +591,27 @@ void TestMainWindow::zoomPanelOnOperandEdits_data()
 {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    QTest::addColumn<bool>("byNext"); // show a gate by next, else by calculate
+    QTest::addColumn<bool>("byNext");             // show a gate by next, else by calculate
     QTest::addColumn<QString>("secondBoxBefore"); // keys into the second box first
     QTest::addColumn<int>("editedBox");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<bool>("hides");
 
-    QTest::newRow("first box emptied") << "5" << "3" << true << "" << 0 << "\b" << true;
-    QTest::newRow("first box emptied and refilled")
-        << "5" << "3" << false << "" << 0 << "\b7" << true;
-    QTest::newRow("second box emptied") << "5" << "3" << true << "" << 1 << "\b" << false;
-    QTest::newRow("second box emptied and refilled")
-        << "5" << "3" << false << "" << 1 << "\b4" << false;
-    QTest::newRow("typing into the first box") << "5" << "3" << false << "" << 0 << "1" << false;
-    QTest::newRow("first box shortened, not empty")
-        << "51" << "3" << true << "" << 0 << "\b" << false;
+    QTest::newRow("first box emptied") << "5"
+                                       << "3" << true << "" << 0 << "\b" << true;
+    QTest::newRow("first box emptied and refilled") << "5"
+                                                    << "3" << false << "" << 0 << "\b7" << true;
+    QTest::newRow("second box emptied") << "5"
+                                        << "3" << true << "" << 1 << "\b" << false;
+    QTest::newRow("second box emptied and refilled") << "5"
+                                                     << "3" << false << "" << 1 << "\b4" << false;
+    QTest::newRow("typing into the first box") << "5"
+                                               << "3" << false << "" << 0 << "1" << false;
+    QTest::newRow("first box shortened, not empty") << "51"
+                                                    << "3" << true << "" << 0 << "\b" << false;
     QTest::newRow("first box typed while the second is empty")
-        << "5" << "3" << false << "\b" << 0 << "1" << true;
+        << "5"
+        << "3" << false << "\b" << 0 << "1" << true;
 }
 
 void TestMainWindow::zoomPanelOnOperandEdits()
@@ -659,19 +659,45 @@ void TestMainWindow::answerReadout_data()
         return QStringList{QString::fromLatin1(b0), QString::fromLatin1(b1),
                            QString::fromLatin1(b2), QString::fromLatin1(b3)};
     };
-    QTest::newRow("5 + 3") << "5" << "3" << "8" << bits("0", "0", "0", "1");
-    QTest::newRow("9 + 9") << "9" << "9" << "18" << bits("0", "1", "0", "0");
-    QTest::newRow("20 + 30") << "20" << "30" << "50" << bits("0", "1", "0", "0");
-    QTest::newRow("99 + 99") << "99" << "99" << "198" << bits("0", "1", "1", "0");
-    QTest::newRow("both empty") << "" << "" << "0" << bits("0", "0", "0", "0");
-    QTest::newRow("-5 + 3") << "-5" << "3" << "-2" << bits("0", "-1", "0", "0");
-    QTest::newRow(".5 + 3") << ".5" << "3" << "3.5" << bits("-0.5", "0", "1", "0");
-    QTest::newRow(".5 + 2") << ".5" << "2" << "2.5" << bits("0.5", "1", "0", "0");
-    QTest::newRow(".1 + .2") << ".1" << ".2" << "0.3" << bits("0.3", "0", "0", "0");
-    QTest::newRow(".9 + .9") << ".9" << ".9" << "1.8" << bits("-0.2", "1", "0", "0");
-    QTest::newRow("-0 + -0") << "-0" << "-0" << "0" << bits("0", "0", "0", "0");
-    QTest::newRow("15 + 1") << "15" << "1" << "16" << bits("0", "0", "0", "0");
-    QTest::newRow("-1 + empty") << "-1" << "" << "-1" << bits("-1", "0", "0", "0");
+    QTest::newRow("5 + 3") << "5"
+                           << "3"
+                           << "8" << bits("0", "0", "0", "1");
+    QTest::newRow("9 + 9") << "9"
+                           << "9"
+                           << "18" << bits("0", "1", "0", "0");
+    QTest::newRow("20 + 30") << "20"
+                             << "30"
+                             << "50" << bits("0", "1", "0", "0");
+    QTest::newRow("99 + 99") << "99"
+                             << "99"
+                             << "198" << bits("0", "1", "1", "0");
+    QTest::newRow("both empty") << ""
+                                << ""
+                                << "0" << bits("0", "0", "0", "0");
+    QTest::newRow("-5 + 3") << "-5"
+                            << "3"
+                            << "-2" << bits("0", "-1", "0", "0");
+    QTest::newRow(".5 + 3") << ".5"
+                            << "3"
+                            << "3.5" << bits("-0.5", "0", "1", "0");
+    QTest::newRow(".5 + 2") << ".5"
+                            << "2"
+                            << "2.5" << bits("0.5", "1", "0", "0");
+    QTest::newRow(".1 + .2") << ".1"
+                             << ".2"
+                             << "0.3" << bits("0.3", "0", "0", "0");
+    QTest::newRow(".9 + .9") << ".9"
+                             << ".9"
+                             << "1.8" << bits("-0.2", "1", "0", "0");
+    QTest::newRow("-0 + -0") << "-0"
+                             << "-0"
+                             << "0" << bits("0", "0", "0", "0");
+    QTest::newRow("15 + 1") << "15"
+                            << "1"
+                            << "16" << bits("0", "0", "0", "0");
+    QTest::newRow("-1 + empty") << "-1"
+                                << ""
+                                << "-1" << bits("-1", "0", "0", "0");
 }
 
 void TestMainWindow::answerReadout()
@@ -798,8 +824,7 @@ void TestMainWindow::calculateInTheMiddleOfAWalk()
     QCOMPARE(step(), 5);
     QCOMPARE(caption("Order"), QStringLiteral("5"));
     QCOMPARE(visibleCircles(), QStringList{QStringLiteral("CC048")});
-    QCOMPARE(visibleZoomPictures(),
-             (QStringList{"Input_X0", "Input_Y0", "Or_Gate", "Output_0"}));
+    QCOMPARE(visibleZoomPictures(), (QStringList{"Input_X0", "Input_Y0", "Or_Gate", "Output_0"}));
     QCOMPARE(caption("Answer"), QStringLiteral("8"));
     QVERIFY(button("Command2")->isEnabled());
     QVERIFY(button("Command3")->isEnabled());
@@ -867,8 +892,7 @@ void TestMainWindow::calculateAndPreviousWithAnEmptyBox()
     QVERIFY(button("Command2")->isEnabled());
     QCOMPARE(visibleCircles(), QStringList{QStringLiteral("CC002")});
     // Step 2 is a0 AND b0 with the empty box read as 0.
-    QCOMPARE(visibleZoomPictures(),
-             (QStringList{"Input_X1", "Input_Y0", "And_Gate", "Output_0"}));
+    QCOMPARE(visibleZoomPictures(), (QStringList{"Input_X1", "Input_Y0", "And_Gate", "Output_0"}));
 
     calculate();
     QCOMPARE(caption("Answer"), QStringLiteral("5"));
@@ -981,41 +1005,59 @@ void TestMainWindow::zoomPictureSets_data()
 
     using L = QStringList;
     QTest::newRow("step 1 OR 0 0 gives 0")
-        << "0" << "0" << 1 << 0 << false << L{"Input_X0", "Input_Y0", "Or_Gate", "Output_0"};
+        << "0"
+        << "0" << 1 << 0 << false << L{"Input_X0", "Input_Y0", "Or_Gate", "Output_0"};
     QTest::newRow("step 1 OR 1 0 gives 1")
-        << "1" << "0" << 1 << 0 << false << L{"Input_X1", "Input_Y0", "Or_Gate", "Output_1"};
+        << "1"
+        << "0" << 1 << 0 << false << L{"Input_X1", "Input_Y0", "Or_Gate", "Output_1"};
     QTest::newRow("step 1 OR 0 1 gives 1")
-        << "0" << "1" << 1 << 0 << false << L{"Input_X0", "Input_Y1", "Or_Gate", "Output_1"};
+        << "0"
+        << "1" << 1 << 0 << false << L{"Input_X0", "Input_Y1", "Or_Gate", "Output_1"};
     QTest::newRow("step 1 OR 1 1 gives 1")
-        << "1" << "1" << 1 << 0 << false << L{"Input_X1", "Input_Y1", "Or_Gate", "Output_1"};
+        << "1"
+        << "1" << 1 << 0 << false << L{"Input_X1", "Input_Y1", "Or_Gate", "Output_1"};
     QTest::newRow("step 2 AND 0 0 gives 0")
-        << "0" << "0" << 2 << 0 << false << L{"Input_X0", "Input_Y0", "And_Gate", "Output_0"};
+        << "0"
+        << "0" << 2 << 0 << false << L{"Input_X0", "Input_Y0", "And_Gate", "Output_0"};
     QTest::newRow("step 2 AND 1 0 gives 0")
-        << "1" << "0" << 2 << 0 << false << L{"Input_X1", "Input_Y0", "And_Gate", "Output_0"};
+        << "1"
+        << "0" << 2 << 0 << false << L{"Input_X1", "Input_Y0", "And_Gate", "Output_0"};
     QTest::newRow("step 2 AND 0 1 gives 0")
-        << "0" << "1" << 2 << 0 << false << L{"Input_X0", "Input_Y1", "And_Gate", "Output_0"};
+        << "0"
+        << "1" << 2 << 0 << false << L{"Input_X0", "Input_Y1", "And_Gate", "Output_0"};
     QTest::newRow("step 2 AND 1 1 gives 1")
-        << "1" << "1" << 2 << 0 << false << L{"Input_X1", "Input_Y1", "And_Gate", "Output_1"};
+        << "1"
+        << "1" << 2 << 0 << false << L{"Input_X1", "Input_Y1", "And_Gate", "Output_1"};
     QTest::newRow("step 3 NOT 0 gives 1, after an AND")
-        << "0" << "0" << 3 << 0 << false << L{"Input_ForNot0", "Not_Gate", "Output_1"};
+        << "0"
+        << "0" << 3 << 0 << false << L{"Input_ForNot0", "Not_Gate", "Output_1"};
     QTest::newRow("step 3 NOT 1 gives 0, after an AND")
-        << "1" << "1" << 3 << 0 << false << L{"Input_ForNot1", "Not_Gate", "Output_0"};
+        << "1"
+        << "1" << 3 << 0 << false << L{"Input_ForNot1", "Not_Gate", "Output_0"};
     QTest::newRow("step 4 AND 1 0 gives 0, after a NOT")
-        << "0" << "0" << 4 << 0 << false << L{"Input_X1", "Input_Y0", "And_Gate", "Output_0"};
+        << "0"
+        << "0" << 4 << 0 << false << L{"Input_X1", "Input_Y0", "And_Gate", "Output_0"};
     QTest::newRow("step 4 AND 1 1 gives 1, after a NOT")
-        << "1" << "0" << 4 << 0 << false << L{"Input_X1", "Input_Y1", "And_Gate", "Output_1"};
+        << "1"
+        << "0" << 4 << 0 << false << L{"Input_X1", "Input_Y1", "And_Gate", "Output_1"};
     QTest::newRow("step 6 NOT 0 gives 1")
-        << "0" << "0" << 6 << 0 << false << L{"Input_ForNot0", "Not_Gate", "Output_1"};
+        << "0"
+        << "0" << 6 << 0 << false << L{"Input_ForNot0", "Not_Gate", "Output_1"};
     QTest::newRow("back from step 4 to the NOT of step 3")
-        << "1" << "1" << 4 << 1 << false << L{"Input_ForNot1", "Not_Gate", "Output_0"};
+        << "1"
+        << "1" << 4 << 1 << false << L{"Input_ForNot1", "Not_Gate", "Output_0"};
     QTest::newRow("calculate 15 + 1: step 49 OR 1 0 gives 1")
-        << "15" << "1" << 0 << 0 << true << L{"Input_X1", "Input_Y0", "Or_Gate", "Output_1"};
+        << "15"
+        << "1" << 0 << 0 << true << L{"Input_X1", "Input_Y0", "Or_Gate", "Output_1"};
     QTest::newRow("calculate 0 + 0: step 49 OR 0 0 gives 0")
-        << "0" << "0" << 0 << 0 << true << L{"Input_X0", "Input_Y0", "Or_Gate", "Output_0"};
+        << "0"
+        << "0" << 0 << 0 << true << L{"Input_X0", "Input_Y0", "Or_Gate", "Output_0"};
     QTest::newRow("calculate 15 + 15: step 49 OR 1 1 gives 1")
-        << "15" << "15" << 0 << 0 << true << L{"Input_X1", "Input_Y1", "Or_Gate", "Output_1"};
+        << "15"
+        << "15" << 0 << 0 << true << L{"Input_X1", "Input_Y1", "Or_Gate", "Output_1"};
     QTest::newRow("calculate after a NOT step")
-        << "0" << "0" << 3 << 0 << true << L{"Input_X0", "Input_Y0", "Or_Gate", "Output_0"};
+        << "0"
+        << "0" << 3 << 0 << true << L{"Input_X0", "Input_Y0", "Or_Gate", "Output_0"};
 }
 
 void TestMainWindow::zoomPictureSets()
@@ -1114,10 +1156,9 @@ void TestMainWindow::unusualText_data()
         {"typed Thai digits", Entry::Keys, u"๑๒", u"๑๒", "0000", "0000"},
         {"typed emoji", Entry::Keys, u"\U0001F600", u"\U0001F600", "0000", "0000"},
         {"pasted digit and emoji", Entry::Paste, u"7\U0001F600", u"7", "1110", "1110"},
-        {"committed lone high surrogate", Entry::InputMethod, u"\xD83D", u"\xD83D", "0000",
-         "0000"},
-        {"committed digit and lone low surrogate", Entry::InputMethod, u"5\xDE00",
-         u"5\xDE00", "1010", "1010"},
+        {"committed lone high surrogate", Entry::InputMethod, u"\xD83D", u"\xD83D", "0000", "0000"},
+        {"committed digit and lone low surrogate", Entry::InputMethod, u"5\xDE00", u"5\xDE00",
+         "1010", "1010"},
     };
     for (int operand = 0; operand < 2; ++operand) {
         for (const Row &r : rows) {
@@ -1207,10 +1248,14 @@ void TestMainWindow::resultBoxPixel_data()
     QTest::addColumn<int>("bit");
     QTest::addColumn<bool>("red");
 
-    QTest::newRow("5 + 3, bit 3 is 1") << "5" << "3" << 3 << true;
-    QTest::newRow("5 + 3, bit 0 is 0") << "5" << "3" << 0 << false;
-    QTest::newRow("1 + 0, bit 0 is 1") << "1" << "0" << 0 << true;
-    QTest::newRow(".5 + 2, bit 0 is 0.5") << ".5" << "2" << 0 << false;
+    QTest::newRow("5 + 3, bit 3 is 1") << "5"
+                                       << "3" << 3 << true;
+    QTest::newRow("5 + 3, bit 0 is 0") << "5"
+                                       << "3" << 0 << false;
+    QTest::newRow("1 + 0, bit 0 is 1") << "1"
+                                       << "0" << 0 << true;
+    QTest::newRow(".5 + 2, bit 0 is 0.5") << ".5"
+                                          << "2" << 0 << false;
 }
 
 void TestMainWindow::resultBoxPixel()

@@ -78,10 +78,22 @@ struct Box {
     bool operator==(const Box &) const = default;
 };
 
-Box boxOf(const LabelSpec &l) { return {l.left, l.top, l.width, l.height}; }
-Box boxOf(const ShapeSpec &s) { return {s.left, s.top, s.width, s.height}; }
-Box boxOf(const WidgetSpec &w) { return {w.left, w.top, w.width, w.height}; }
-Box boxOf(const PictureSpec &p) { return {p.left, p.top, pictureWidth(p), pictureHeight(p)}; }
+Box boxOf(const LabelSpec &l)
+{
+    return {l.left, l.top, l.width, l.height};
+}
+Box boxOf(const ShapeSpec &s)
+{
+    return {s.left, s.top, s.width, s.height};
+}
+Box boxOf(const WidgetSpec &w)
+{
+    return {w.left, w.top, w.width, w.height};
+}
+Box boxOf(const PictureSpec &p)
+{
+    return {p.left, p.top, pictureWidth(p), pictureHeight(p)};
+}
 
 std::ostream &operator<<(std::ostream &out, const Box &b)
 {
@@ -203,8 +215,8 @@ TEST(Labels, PlacesAndSizes)
 }
 
 const std::set<std::string_view> BitBoxArrays{
-    "PriDigi",      "SecDigi",      "Ans_Digi",       "Result",
-    "PrimaryGate1", "PrimaryGate2", "PrimaryGate3",   "PrimaryGate4",
+    "PriDigi",        "SecDigi",        "Ans_Digi",       "Result",
+    "PrimaryGate1",   "PrimaryGate2",   "PrimaryGate3",   "PrimaryGate4",
     "SecondaryGate1", "SecondaryGate2", "SecondaryGate3", "SecondaryGate4",
 };
 
@@ -218,9 +230,8 @@ TEST(Labels, BitBoxesAreBorderedBoldAndCentred)
         ++boxes;
         EXPECT_GE(l.index, 0);
         EXPECT_LE(l.index, 3);
-        const bool wide =
-            l.name == "Result" || (l.name == "PriDigi" && l.index == 0) ||
-            (l.name == "SecondaryGate4" && l.index == 3);
+        const bool wide = l.name == "Result" || (l.name == "PriDigi" && l.index == 0) ||
+                          (l.name == "SecondaryGate4" && l.index == 3);
         EXPECT_EQ(l.width, wide ? 255 : 240);
         EXPECT_EQ(l.height, 330);
         EXPECT_EQ(l.caption, l.name == "Result" ? "" : " ");
@@ -307,8 +318,8 @@ const TextRow TextRows[] = {
     {"Label1", -1, "", false, WindowBackground, Align::Centre, FontKind::Bold12},
     {"Label2", -1, "ลำดับที่ :", true, {}, Align::Left, FontKind::Regular12},
     {"Order", -1, " ", true, {}, Align::Left, FontKind::Regular12},
-    {"Label3", -1, "โปรแกรมจำลองวงจรบวกเลข 4 บิต รุ่น 1.0 โดยทีม adder-sim", false, White,
-     Align::Left, FontKind::Default},
+    {"Label3", -1, "โปรแกรมจำลองวงจรบวกเลข 4 บิต รุ่น 1.0 โดยทีม adder-sim", false, White, Align::Left,
+     FontKind::Default},
     {"Label4", -1, "เกี่ยวกับผู้จัดทำ :", true, {}, Align::Centre, FontKind::Default},
 };
 
@@ -351,8 +362,7 @@ TEST(Labels, EachShadowLiesDownRightOfItsPanel)
         std::string_view name;
         int panel, shadow;
     };
-    const Row rows[] = {
-        {"Label10", 0, 1}, {"Label11", 0, 1}, {"Label30", 0, 2}, {"Label30", 1, 3}};
+    const Row rows[] = {{"Label10", 0, 1}, {"Label11", 0, 1}, {"Label30", 0, 2}, {"Label30", 1, 3}};
     for (const Row &row : rows) {
         SCOPED_TRACE(controlName(row.name, row.panel));
         const LabelSpec *panel = label(row.name, row.panel);
@@ -380,10 +390,10 @@ TEST(Labels, BlockAreasOfStages3And4RepeatStage2WithTheIconShift)
         ASSERT_NE(stage2, nullptr);
         ASSERT_NE(stage3, nullptr);
         ASSERT_NE(stage4, nullptr);
-        EXPECT_EQ(boxOf(*stage3), (Box{stage2->left + 15, stage2->top + 1725, stage2->width,
-                                       stage2->height}));
-        EXPECT_EQ(boxOf(*stage4), (Box{stage2->left + 30, stage2->top + 3450, stage2->width,
-                                       stage2->height}));
+        EXPECT_EQ(boxOf(*stage3),
+                  (Box{stage2->left + 15, stage2->top + 1725, stage2->width, stage2->height}));
+        EXPECT_EQ(boxOf(*stage4),
+                  (Box{stage2->left + 30, stage2->top + 3450, stage2->width, stage2->height}));
     }
 }
 
@@ -604,10 +614,10 @@ TEST(Segments, InputWiresLeaveTheStagesOwnBitBoxes)
         bool fromBottom;
     };
     const Row rows[] = {
-        {1, "PrimaryGate1", 0, true},    {2, "SecondaryGate1", 0, false},
-        {7, "PrimaryGate2", 1, true},    {13, "SecondaryGate2", 1, false},
-        {24, "PrimaryGate3", 2, true},   {35, "SecondaryGate3", 2, false},
-        {41, "PrimaryGate4", 3, true},   {47, "SecondaryGate4", 3, false},
+        {1, "PrimaryGate1", 0, true},  {2, "SecondaryGate1", 0, false},
+        {7, "PrimaryGate2", 1, true},  {13, "SecondaryGate2", 1, false},
+        {24, "PrimaryGate3", 2, true}, {35, "SecondaryGate3", 2, false},
+        {41, "PrimaryGate4", 3, true}, {47, "SecondaryGate4", 3, false},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE("Line" + std::to_string(row.net));
@@ -804,8 +814,10 @@ TEST(Pictures, ZoomPanelPairsForZeroAndOne)
     // The picture for 1 lies at nearly the place of the one for 0 and is one
     // pixel larger each way.
     const std::pair<std::string_view, std::string_view> rows[] = {
-        {"Input_X0", "Input_X1"}, {"Input_ForNot0", "Input_ForNot1"},
-        {"Input_Y0", "Input_Y1"}, {"Output_0", "Output_1"}};
+        {"Input_X0", "Input_X1"},
+        {"Input_ForNot0", "Input_ForNot1"},
+        {"Input_Y0", "Input_Y1"},
+        {"Output_0", "Output_1"}};
     for (const auto &[zeroName, oneName] : rows) {
         SCOPED_TRACE(zeroName);
         const PictureSpec *zero = picture(zeroName);
@@ -835,13 +847,29 @@ TEST(Widgets, PlacesCaptionsAndTabOrder)
     const Row rows[] = {
         {"Text1", WidgetKind::TextBox, {7650, 570, 705, 315}, "", 2, FontKind::Edit},
         {"Text2", WidgetKind::TextBox, {7650, 975, 720, 315}, "", 2, FontKind::Edit},
-        {"Command1", WidgetKind::CommandButton, {8445, 930, 870, 360}, "คำนวณ", 0,
+        {"Command1",
+         WidgetKind::CommandButton,
+         {8445, 930, 870, 360},
+         "คำนวณ",
+         0,
          FontKind::Default},
-        {"Command2", WidgetKind::CommandButton, {7155, 6390, 1185, 450}, "ลำดับที่ผ่านมา", 0,
+        {"Command2",
+         WidgetKind::CommandButton,
+         {7155, 6390, 1185, 450},
+         "ลำดับที่ผ่านมา",
+         0,
          FontKind::Default},
-        {"Command3", WidgetKind::CommandButton, {8430, 6390, 1140, 450}, "ลำดับต่อไป", 0,
+        {"Command3",
+         WidgetKind::CommandButton,
+         {8430, 6390, 1140, 450},
+         "ลำดับต่อไป",
+         0,
          FontKind::Default},
-        {"Command4", WidgetKind::CommandButton, {7200, 6960, 2445, 315}, "จบการทำงาน", 0,
+        {"Command4",
+         WidgetKind::CommandButton,
+         {7200, 6960, 2445, 315},
+         "จบการทำงาน",
+         0,
          FontKind::Default},
     };
     ASSERT_EQ(Widgets.size(), std::size(rows));
@@ -965,7 +993,7 @@ TEST(Lookups, WireGroups)
         int first, count;
     };
     const Row rows[] = {
-        {1, 0, 4},   {2, 4, 4}, {3, 8, 9}, {4, 17, 1}, {7, 24, 7},
+        {1, 0, 4},    {2, 4, 4},  {3, 8, 9},   {4, 17, 1},  {7, 24, 7},
         {57, 207, 2}, {0, -1, 0}, {58, -1, 0}, {-1, -1, 0},
     };
     for (const Row &row : rows) {

@@ -15,9 +15,9 @@ struct TwoInputRow {
 // "Other" values stand for anything but 0 and 1: the primitives test for
 // equality with 1, so 2 and -1 are false.
 constexpr TwoInputRow TwoInputRows[] = {
-    {0, 0, 0, 0},  {0, 1, 0, 1},   {1, 0, 0, 1},   {1, 1, 1, 1},   {1, 2, 0, 1},
-    {1, -1, 0, 1}, {2, 1, 0, 1},   {-1, 1, 0, 1},  {2, 2, 0, 0},   {-1, 2, 0, 0},
-    {0, 2, 0, 0},  {0, -1, 0, 0},  {2, 0, 0, 0},   {32767, 1, 0, 1}, {-32768, -32768, 0, 0},
+    {0, 0, 0, 0},  {0, 1, 0, 1},  {1, 0, 0, 1},  {1, 1, 1, 1},     {1, 2, 0, 1},
+    {1, -1, 0, 1}, {2, 1, 0, 1},  {-1, 1, 0, 1}, {2, 2, 0, 0},     {-1, 2, 0, 0},
+    {0, 2, 0, 0},  {0, -1, 0, 0}, {2, 0, 0, 0},  {32767, 1, 0, 1}, {-32768, -32768, 0, 0},
 };
 
 TEST(GatePrimitives, TwoInputTruthTableIncludingOtherValues)

@@ -62,8 +62,7 @@ double Read_Both(std::string_view utf8)
 std::array<std::string, 4> Captions(double v)
 {
     const std::array<double, 4> bits = Split_Bits(v);
-    return {Number_Text(bits[0]), Number_Text(bits[1]), Number_Text(bits[2]),
-            Number_Text(bits[3])};
+    return {Number_Text(bits[0]), Number_Text(bits[1]), Number_Text(bits[2]), Number_Text(bits[3])};
 }
 
 std::string Printable(std::string_view text)
@@ -91,7 +90,10 @@ struct ReadRow {
     double value;
 };
 
-void PrintTo(const ReadRow &row, std::ostream *os) { *os << Printable(row.text); }
+void PrintTo(const ReadRow &row, std::ostream *os)
+{
+    *os << Printable(row.text);
+}
 
 class ReadNumberTest : public testing::TestWithParam<ReadRow> {};
 
@@ -109,59 +111,58 @@ INSTANTIATE_TEST_SUITE_P(
         // empty, or blanks only
         ReadRow{"", 0}, ReadRow{" ", 0}, ReadRow{"  ", 0}, ReadRow{"\t", 0}, ReadRow{"\n", 0},
         // one or two decimal digits, a single digit with a blank before or after it
-        ReadRow{"0", 0}, ReadRow{"7", 7}, ReadRow{"07", 7}, ReadRow{"10", 10},
-        ReadRow{"42", 42}, ReadRow{"99", 99}, ReadRow{" 7", 7}, ReadRow{"7 ", 7},
+        ReadRow{"0", 0}, ReadRow{"7", 7}, ReadRow{"07", 7}, ReadRow{"10", 10}, ReadRow{"42", 42},
+        ReadRow{"99", 99}, ReadRow{" 7", 7}, ReadRow{"7 ", 7},
         // a sign and a digit
-        ReadRow{"+5", 5}, ReadRow{"-9", -9}, ReadRow{"-1", -1}, ReadRow{"-0", 0},
-        ReadRow{"+0", 0},
+        ReadRow{"+5", 5}, ReadRow{"-9", -9}, ReadRow{"-1", -1}, ReadRow{"-0", 0}, ReadRow{"+0", 0},
         // a point and a digit
         ReadRow{".1", 0.1}, ReadRow{".5", 0.5}, ReadRow{".9", 0.9}, ReadRow{".0", 0},
         // a digit and a character that ends the number
-        ReadRow{"7.", 7}, ReadRow{"1e", 1}, ReadRow{"1E", 1}, ReadRow{"3d", 3},
-        ReadRow{"4D", 4}, ReadRow{"5a", 5}, ReadRow{"8-", 8}, ReadRow{"2+", 2},
-        ReadRow{"6&", 6}, ReadRow{"9,", 9}, ReadRow{"9ก", 9},
+        ReadRow{"7.", 7}, ReadRow{"1e", 1}, ReadRow{"1E", 1}, ReadRow{"3d", 3}, ReadRow{"4D", 4},
+        ReadRow{"5a", 5}, ReadRow{"8-", 8}, ReadRow{"2+", 2}, ReadRow{"6&", 6}, ReadRow{"9,", 9},
+        ReadRow{"9ก", 9},
         // the prefixes with no digits
         ReadRow{"&H", 0}, ReadRow{"&h", 0}, ReadRow{"&O", 0}, ReadRow{"&o", 0},
         // a sign, point or "&" alone or before a non-digit; a letter, Thai or another sign
-        ReadRow{"+", 0}, ReadRow{"-", 0}, ReadRow{".", 0}, ReadRow{"&", 0},
-        ReadRow{"+a", 0}, ReadRow{"-.", 0}, ReadRow{".x", 0}, ReadRow{"&z", 0},
-        ReadRow{"& ", 0}, ReadRow{"--", 0}, ReadRow{"+-", 0}, ReadRow{"..", 0},
-        ReadRow{"a", 0}, ReadRow{"ab", 0}, ReadRow{"e5", 0}, ReadRow{"E1", 0},
-        ReadRow{"D2", 0}, ReadRow{"ก", 0}, ReadRow{"กข", 0}, ReadRow{"*5", 0},
-        ReadRow{"/2", 0}, ReadRow{"$1", 0}, ReadRow{"#3", 0}, ReadRow{"=4", 0},
-        ReadRow{",5", 0}));
+        ReadRow{"+", 0}, ReadRow{"-", 0}, ReadRow{".", 0}, ReadRow{"&", 0}, ReadRow{"+a", 0},
+        ReadRow{"-.", 0}, ReadRow{".x", 0}, ReadRow{"&z", 0}, ReadRow{"& ", 0}, ReadRow{"--", 0},
+        ReadRow{"+-", 0}, ReadRow{"..", 0}, ReadRow{"a", 0}, ReadRow{"ab", 0}, ReadRow{"e5", 0},
+        ReadRow{"E1", 0}, ReadRow{"D2", 0}, ReadRow{"ก", 0}, ReadRow{"กข", 0}, ReadRow{"*5", 0},
+        ReadRow{"/2", 0}, ReadRow{"$1", 0}, ReadRow{"#3", 0}, ReadRow{"=4", 0}, ReadRow{",5", 0}));
 
 INSTANTIATE_TEST_SUITE_P(
     BlanksTabsAndLineFeedsAreSkippedAnywhere, ReadNumberTest,
-    testing::Values(ReadRow{"1 2", 12}, ReadRow{"1\t2", 12}, ReadRow{"\n5", 5},
-                    ReadRow{"1\n2", 12}, ReadRow{" - 5", -5}, ReadRow{"1 . 5", 1.5},
-                    ReadRow{"1 e 2", 100}, ReadRow{"1e - 2", 0.01}, ReadRow{"& H F", 15},
-                    ReadRow{"\t\n 42 \n", 42},
+    testing::Values(ReadRow{"1 2", 12}, ReadRow{"1\t2", 12}, ReadRow{"\n5", 5}, ReadRow{"1\n2", 12},
+                    ReadRow{" - 5", -5}, ReadRow{"1 . 5", 1.5}, ReadRow{"1 e 2", 100},
+                    ReadRow{"1e - 2", 0.01}, ReadRow{"& H F", 15}, ReadRow{"\t\n 42 \n", 42},
                     // other control characters are not skipped and end the reading
-                    ReadRow{"\r5", 0}, ReadRow{"5\r1", 5}, ReadRow{"\v5", 0},
-                    ReadRow{"\f5", 0}, ReadRow{"5\0" "6"sv, 5}, ReadRow{"\0" "5"sv, 0}));
+                    ReadRow{"\r5", 0}, ReadRow{"5\r1", 5}, ReadRow{"\v5", 0}, ReadRow{"\f5", 0},
+                    ReadRow{"5\0"
+                            "6"sv,
+                            5},
+                    ReadRow{"\0"
+                            "5"sv,
+                            0}));
 
 INSTANTIATE_TEST_SUITE_P(
     ExponentLetters, ReadNumberTest,
-    testing::Values(ReadRow{"1e", 1}, ReadRow{"1e2", 100}, ReadRow{"2D1", 20},
-                    ReadRow{"1e+", 1}, ReadRow{"1e-", 1}, ReadRow{"1.5e-1", 0.15},
-                    ReadRow{"1E-2", 0.01}, ReadRow{"3d+2", 300}, ReadRow{"1e2.5", 100},
-                    ReadRow{"1ee2", 1}, ReadRow{"1e+-2", 1}, ReadRow{"5.e1", 50},
-                    ReadRow{".5e1", 5}, ReadRow{".e1", 0}, ReadRow{"-2.5E+3", -2500},
-                    ReadRow{"7e-0", 7}, ReadRow{"12e-1", 1.2}, ReadRow{"0.001e3", 1},
-                    ReadRow{"1e007", 1e7}, ReadRow{"123.456", 123.456},
+    testing::Values(ReadRow{"1e", 1}, ReadRow{"1e2", 100}, ReadRow{"2D1", 20}, ReadRow{"1e+", 1},
+                    ReadRow{"1e-", 1}, ReadRow{"1.5e-1", 0.15}, ReadRow{"1E-2", 0.01},
+                    ReadRow{"3d+2", 300}, ReadRow{"1e2.5", 100}, ReadRow{"1ee2", 1},
+                    ReadRow{"1e+-2", 1}, ReadRow{"5.e1", 50}, ReadRow{".5e1", 5}, ReadRow{".e1", 0},
+                    ReadRow{"-2.5E+3", -2500}, ReadRow{"7e-0", 7}, ReadRow{"12e-1", 1.2},
+                    ReadRow{"0.001e3", 1}, ReadRow{"1e007", 1e7}, ReadRow{"123.456", 123.456},
                     ReadRow{"-0.25", -0.25}));
 
 // "&" followed by a digit is read as 0: it is not taken for octal.
 INSTANTIATE_TEST_SUITE_P(
     HexadecimalAndOctal, ReadNumberTest,
-    testing::Values(ReadRow{"&1", 0}, ReadRow{"&9", 0}, ReadRow{"&17", 0},
-                    ReadRow{"&HF", 15}, ReadRow{"&o17", 15}, ReadRow{"&hff", 255},
-                    ReadRow{"&HfG", 15}, ReadRow{"&H10", 16}, ReadRow{"&O8", 0},
-                    ReadRow{"&o78", 7}, ReadRow{"&H-1", 0}, ReadRow{"&&H1", 0},
-                    ReadRow{"-&H5", 0}, ReadRow{"+&H5", 0}, ReadRow{"&H 1 F", 31},
-                    ReadRow{"& o 7", 7}, ReadRow{"&H.5", 0}, ReadRow{"&HFe2", 4066},
-                    ReadRow{"&H7FFFFFFFFFFFFFFF", 9223372036854775807.0},
+    testing::Values(ReadRow{"&1", 0}, ReadRow{"&9", 0}, ReadRow{"&17", 0}, ReadRow{"&HF", 15},
+                    ReadRow{"&o17", 15}, ReadRow{"&hff", 255}, ReadRow{"&HfG", 15},
+                    ReadRow{"&H10", 16}, ReadRow{"&O8", 0}, ReadRow{"&o78", 7}, ReadRow{"&H-1", 0},
+                    ReadRow{"&&H1", 0}, ReadRow{"-&H5", 0}, ReadRow{"+&H5", 0},
+                    ReadRow{"&H 1 F", 31}, ReadRow{"& o 7", 7}, ReadRow{"&H.5", 0},
+                    ReadRow{"&HFe2", 4066}, ReadRow{"&H7FFFFFFFFFFFFFFF", 9223372036854775807.0},
                     // more digits than 64 bits hold saturate
                     ReadRow{"&HFFFFFFFFFFFFFFFF", 18446744073709551615.0},
                     ReadRow{"&H10000000000000000", 18446744073709551615.0},
@@ -171,15 +172,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Characters outside ASCII end the reading, even those that look like digits, blanks
 // or points, and even UTF-16 units whose low byte is an ASCII digit or blank.
-INSTANTIATE_TEST_SUITE_P(
-    NonAsciiEndsTheReading, ReadNumberTest,
-    testing::Values(ReadRow{"๕", 0}, ReadRow{"5๕", 5}, ReadRow{"ก5", 0},
-                    ReadRow{"\u0e35", 0}, ReadRow{"\u0e355", 0}, ReadRow{"\u01205", 0},
-                    ReadRow{"\u012e5", 0}, ReadRow{"5\u0301", 5}, ReadRow{"\u03015", 0},
-                    ReadRow{"\U0001F6005", 0}, ReadRow{"5\U0001F600", 5},
-                    ReadRow{"\uff15", 0}, ReadRow{"\u0665", 0}, ReadRow{"\u00a05", 0},
-                    ReadRow{"1\u00a02", 1}, ReadRow{"1\u20092", 1}, ReadRow{"1\u00b72", 1},
-                    ReadRow{"-\u2212" "5", 0}, ReadRow{"\u20135", 0}));
+INSTANTIATE_TEST_SUITE_P(NonAsciiEndsTheReading, ReadNumberTest,
+                         testing::Values(ReadRow{"๕", 0}, ReadRow{"5๕", 5}, ReadRow{"ก5", 0},
+                                         ReadRow{"\u0e35", 0}, ReadRow{"\u0e355", 0},
+                                         ReadRow{"\u01205", 0}, ReadRow{"\u012e5", 0},
+                                         ReadRow{"5\u0301", 5}, ReadRow{"\u03015", 0},
+                                         ReadRow{"\U0001F6005", 0}, ReadRow{"5\U0001F600", 5},
+                                         ReadRow{"\uff15", 0}, ReadRow{"\u0665", 0},
+                                         ReadRow{"\u00a05", 0}, ReadRow{"1\u00a02", 1},
+                                         ReadRow{"1\u20092", 1}, ReadRow{"1\u00b72", 1},
+                                         ReadRow{"-\u2212"
+                                                 "5",
+                                                 0},
+                                         ReadRow{"\u20135", 0}));
 
 // Texts no box holds: the value must still be right, the memory and time small, and
 // every value finite.
@@ -238,9 +243,27 @@ TEST(ReadNumber, BrokenUtf8AndLoneSurrogatesEndTheReading)
         std::string_view text;
         double value;
     } utf8_rows[] = {
-        {"\xFF" "5", 0}, {"\x80" "5", 0}, {"\xB5", 0}, {"\xA0" "5", 0}, {"1\xAE" "5", 1},
-        {"\xC0\xB5", 0}, {"5\xC3", 5},   {"\xC3", 0}, {"\xE0\xB8", 0},  {"7\xF0\x9F\x98", 7},
-        {"\xED\xA0\x80" "5", 0},
+        {"\xFF"
+         "5",
+         0},
+        {"\x80"
+         "5",
+         0},
+        {"\xB5", 0},
+        {"\xA0"
+         "5",
+         0},
+        {"1\xAE"
+         "5",
+         1},
+        {"\xC0\xB5", 0},
+        {"5\xC3", 5},
+        {"\xC3", 0},
+        {"\xE0\xB8", 0},
+        {"7\xF0\x9F\x98", 7},
+        {"\xED\xA0\x80"
+         "5",
+         0},
     };
     for (const auto &row : utf8_rows)
         EXPECT_EQ(Read_Number(row.text), row.value) << Printable(row.text);
@@ -249,8 +272,18 @@ TEST(ReadNumber, BrokenUtf8AndLoneSurrogatesEndTheReading)
         std::u16string_view text;
         double value;
     } utf16_rows[] = {
-        {u"\xD800", 0},        {u"\xD800" u"5", 0}, {u"5\xDC00", 5},
-        {u"\xDC00" u"1", 0},   {u"7\xD800" u"3", 7}, {u"\xDFFF\xD800", 0},
+        {u"\xD800", 0},
+        {u"\xD800"
+         u"5",
+         0},
+        {u"5\xDC00", 5},
+        {u"\xDC00"
+         u"1",
+         0},
+        {u"7\xD800"
+         u"3",
+         7},
+        {u"\xDFFF\xD800", 0},
     };
     for (const auto &row : utf16_rows)
         EXPECT_EQ(Read_Number(row.text), row.value) << "UTF-16 row " << &row - utf16_rows;
@@ -298,7 +331,10 @@ struct TextRow {
     std::string_view text;
 };
 
-void PrintTo(const TextRow &row, std::ostream *os) { *os << row.text; }
+void PrintTo(const TextRow &row, std::ostream *os)
+{
+    *os << row.text;
+}
 
 class NumberTextTest : public testing::TestWithParam<TextRow> {};
 
@@ -309,39 +345,36 @@ TEST_P(NumberTextTest, WritesTheText)
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, NumberTextTest,
-    testing::Values(TextRow{1, "1"}, TextRow{-1, "-1"}, TextRow{0.5, "0.5"},
-                    TextRow{-0.5, "-0.5"}, TextRow{198, "198"}, TextRow{0.1 + 0.2, "0.3"},
-                    TextRow{1.8 - 2, "-0.2"}, TextRow{0, "0"}, TextRow{-0.0, "0"},
-                    TextRow{3.5, "3.5"}, TextRow{-18, "-18"}, TextRow{100, "100"},
-                    TextRow{120, "120"}, TextRow{10.25, "10.25"}, TextRow{1.05, "1.05"},
-                    TextRow{0.1, "0.1"}, TextRow{0.7, "0.7"}));
+    testing::Values(TextRow{1, "1"}, TextRow{-1, "-1"}, TextRow{0.5, "0.5"}, TextRow{-0.5, "-0.5"},
+                    TextRow{198, "198"}, TextRow{0.1 + 0.2, "0.3"}, TextRow{1.8 - 2, "-0.2"},
+                    TextRow{0, "0"}, TextRow{-0.0, "0"}, TextRow{3.5, "3.5"}, TextRow{-18, "-18"},
+                    TextRow{100, "100"}, TextRow{120, "120"}, TextRow{10.25, "10.25"},
+                    TextRow{1.05, "1.05"}, TextRow{0.1, "0.1"}, TextRow{0.7, "0.7"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    FifteenSignificantDigits, NumberTextTest,
-    testing::Values(TextRow{1.0 / 3, "0.333333333333333"},
-                    TextRow{2.0 / 3, "0.666666666666667"},
-                    TextRow{-2.0 / 3, "-0.666666666666667"},
-                    TextRow{123456789012345.0, "123456789012345"},
-                    TextRow{12345678901234.5, "12345678901234.5"},
-                    TextRow{1234567890.12345678, "1234567890.12346"},
-                    TextRow{999999999999999.0, "999999999999999"},
-                    TextRow{1e14, "100000000000000"},
-                    TextRow{0.00001, "0.00001"}, TextRow{0.000015, "0.000015"},
-                    TextRow{0.0000123456789012345, "0.0000123456789012345"},
-                    // rounding to 15 digits lifts it to 0.00001
-                    TextRow{9.99999999999999951e-6, "0.00001"}));
+INSTANTIATE_TEST_SUITE_P(FifteenSignificantDigits, NumberTextTest,
+                         testing::Values(TextRow{1.0 / 3, "0.333333333333333"},
+                                         TextRow{2.0 / 3, "0.666666666666667"},
+                                         TextRow{-2.0 / 3, "-0.666666666666667"},
+                                         TextRow{123456789012345.0, "123456789012345"},
+                                         TextRow{12345678901234.5, "12345678901234.5"},
+                                         TextRow{1234567890.12345678, "1234567890.12346"},
+                                         TextRow{999999999999999.0, "999999999999999"},
+                                         TextRow{1e14, "100000000000000"},
+                                         TextRow{0.00001, "0.00001"}, TextRow{0.000015, "0.000015"},
+                                         TextRow{0.0000123456789012345, "0.0000123456789012345"},
+                                         // rounding to 15 digits lifts it to 0.00001
+                                         TextRow{9.99999999999999951e-6, "0.00001"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    ExponentFormOutsideThePlainRange, NumberTextTest,
-    testing::Values(TextRow{1e15, "1E+15"}, TextRow{-1e15, "-1E+15"},
-                    TextRow{999999999999999.9, "1E+15"},
-                    TextRow{1234567890123456.0, "1.23456789012346E+15"},
-                    TextRow{1e100, "1E+100"}, TextRow{0.000001, "1E-06"},
-                    TextRow{1.5e-7, "1.5E-07"}, TextRow{-1.5e-7, "-1.5E-07"},
-                    TextRow{2.5e-300, "2.5E-300"},
-                    TextRow{5e-324, "4.94065645841247E-324"},
-                    TextRow{Largest, "1.79769313486232E+308"},
-                    TextRow{-Largest, "-1.79769313486232E+308"}));
+INSTANTIATE_TEST_SUITE_P(ExponentFormOutsideThePlainRange, NumberTextTest,
+                         testing::Values(TextRow{1e15, "1E+15"}, TextRow{-1e15, "-1E+15"},
+                                         TextRow{999999999999999.9, "1E+15"},
+                                         TextRow{1234567890123456.0, "1.23456789012346E+15"},
+                                         TextRow{1e100, "1E+100"}, TextRow{0.000001, "1E-06"},
+                                         TextRow{1.5e-7, "1.5E-07"}, TextRow{-1.5e-7, "-1.5E-07"},
+                                         TextRow{2.5e-300, "2.5E-300"},
+                                         TextRow{5e-324, "4.94065645841247E-324"},
+                                         TextRow{Largest, "1.79769313486232E+308"},
+                                         TextRow{-Largest, "-1.79769313486232E+308"}));
 
 INSTANTIATE_TEST_SUITE_P(
     NotANumberAndInfinities, NumberTextTest,
@@ -501,7 +534,10 @@ struct OperandRow {
     std::array<std::string_view, 4> captions;
 };
 
-void PrintTo(const OperandRow &row, std::ostream *os) { *os << Printable(row.text); }
+void PrintTo(const OperandRow &row, std::ostream *os)
+{
+    *os << Printable(row.text);
+}
 
 class OperandCaptionsTest : public testing::TestWithParam<OperandRow> {};
 
@@ -515,17 +551,14 @@ TEST_P(OperandCaptionsTest, BitCaptionsOfTheBoxText)
 
 INSTANTIATE_TEST_SUITE_P(
     OperandBoxes, OperandCaptionsTest,
-    testing::Values(OperandRow{"", {"0", "0", "0", "0"}}, OperandRow{"5", {"1", "0", "1", "0"}},
-                    OperandRow{"15", {"1", "1", "1", "1"}},
-                    OperandRow{"20", {"0", "0", "1", "0"}},
-                    OperandRow{"99", {"1", "1", "0", "0"}},
-                    OperandRow{"-5", {"-1", "0", "-1", "0"}},
-                    OperandRow{"-8", {"0", "0", "0", "-1"}},
-                    OperandRow{".5", {"0.5", "0", "0", "0"}},
-                    OperandRow{"ab", {"0", "0", "0", "0"}}, OperandRow{"-", {"0", "0", "0", "0"}},
-                    OperandRow{"-9", {"-1", "0", "0", "-1"}},
-                    OperandRow{".9", {"0.9", "0", "0", "0"}},
-                    OperandRow{"16", {"0", "0", "0", "0"}}));
+    testing::Values(
+        OperandRow{"", {"0", "0", "0", "0"}}, OperandRow{"5", {"1", "0", "1", "0"}},
+        OperandRow{"15", {"1", "1", "1", "1"}}, OperandRow{"20", {"0", "0", "1", "0"}},
+        OperandRow{"99", {"1", "1", "0", "0"}}, OperandRow{"-5", {"-1", "0", "-1", "0"}},
+        OperandRow{"-8", {"0", "0", "0", "-1"}}, OperandRow{".5", {"0.5", "0", "0", "0"}},
+        OperandRow{"ab", {"0", "0", "0", "0"}}, OperandRow{"-", {"0", "0", "0", "0"}},
+        OperandRow{"-9", {"-1", "0", "0", "-1"}}, OperandRow{".9", {"0.9", "0", "0", "0"}},
+        OperandRow{"16", {"0", "0", "0", "0"}}));
 
 struct BitsRow {
     double value;
@@ -535,8 +568,8 @@ struct BitsRow {
 TEST(SplitBits, FractionsStayInBitZero)
 {
     const BitsRow rows[] = {
-        {0.3, {"0.3", "0", "0", "0"}},  {2.5, {"0.5", "1", "0", "0"}},
-        {3.5, {"-0.5", "0", "1", "0"}}, {1.8, {"-0.2", "1", "0", "0"}},
+        {0.3, {"0.3", "0", "0", "0"}},   {2.5, {"0.5", "1", "0", "0"}},
+        {3.5, {"-0.5", "0", "1", "0"}},  {1.8, {"-0.2", "1", "0", "0"}},
         {-0.5, {"-0.5", "0", "0", "0"}}, {-1.5, {"0.5", "-1", "0", "0"}},
         {1.25, {"1.25", "0", "0", "0"}}, {-3.5, {"0.5", "0", "-1", "0"}},
     };
@@ -597,18 +630,17 @@ TEST_P(ReadoutTest, AnswerTextAndBitCaptions)
         EXPECT_EQ(captions[i], row.captions[i]) << "bit " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Readouts, ReadoutTest,
-    testing::Values(ReadoutRow{"5", "3", "8", {"0", "0", "0", "1"}},
-                    ReadoutRow{"9", "9", "18", {"0", "1", "0", "0"}},
-                    ReadoutRow{"20", "30", "50", {"0", "1", "0", "0"}},
-                    ReadoutRow{"99", "99", "198", {"0", "1", "1", "0"}},
-                    ReadoutRow{"", "", "0", {"0", "0", "0", "0"}},
-                    ReadoutRow{"-5", "3", "-2", {"0", "-1", "0", "0"}},
-                    ReadoutRow{".5", "3", "3.5", {"-0.5", "0", "1", "0"}},
-                    ReadoutRow{".5", "2", "2.5", {"0.5", "1", "0", "0"}},
-                    ReadoutRow{".1", ".2", "0.3", {"0.3", "0", "0", "0"}},
-                    ReadoutRow{".9", ".9", "1.8", {"-0.2", "1", "0", "0"}},
-                    ReadoutRow{"-1", "0", "-1", {"-1", "0", "0", "0"}}));
+INSTANTIATE_TEST_SUITE_P(Readouts, ReadoutTest,
+                         testing::Values(ReadoutRow{"5", "3", "8", {"0", "0", "0", "1"}},
+                                         ReadoutRow{"9", "9", "18", {"0", "1", "0", "0"}},
+                                         ReadoutRow{"20", "30", "50", {"0", "1", "0", "0"}},
+                                         ReadoutRow{"99", "99", "198", {"0", "1", "1", "0"}},
+                                         ReadoutRow{"", "", "0", {"0", "0", "0", "0"}},
+                                         ReadoutRow{"-5", "3", "-2", {"0", "-1", "0", "0"}},
+                                         ReadoutRow{".5", "3", "3.5", {"-0.5", "0", "1", "0"}},
+                                         ReadoutRow{".5", "2", "2.5", {"0.5", "1", "0", "0"}},
+                                         ReadoutRow{".1", ".2", "0.3", {"0.3", "0", "0", "0"}},
+                                         ReadoutRow{".9", ".9", "1.8", {"-0.2", "1", "0", "0"}},
+                                         ReadoutRow{"-1", "0", "-1", {"-1", "0", "0", "0"}}));
 
 } // namespace

@@ -38,11 +38,8 @@ Calls expectedGateStep(int step, SignalTable &table)
         break;
     }
     table.set(row.output, z);
-    return {"INVISIBLECIRCLE",
-            "Paint_Net " + std::to_string(row.output) + " " + std::to_string(z),
-            zoom,
-            "Output " + std::to_string(z),
-            "Show_Circle " + std::string(row.circle)};
+    return {"INVISIBLECIRCLE", "Paint_Net " + std::to_string(row.output) + " " + std::to_string(z),
+            zoom, "Output " + std::to_string(z), "Show_Circle " + std::string(row.circle)};
 }
 
 Calls expectedReplay(int counts, SignalTable table)
@@ -90,8 +87,8 @@ TEST(StepEngine, SpotChecksOfSingleSteps)
     SignalTable table = operands(1, 0);
     RecordingDisplay one;
     walkthrough::Execute_Total_Digi(table, one, 1);
-    EXPECT_EQ(one.calls, (Calls{"INVISIBLECIRCLE", "Paint_Net 4 1", "GateOr_Active 1 0",
-                                "Output 1", "Show_Circle CC001"}));
+    EXPECT_EQ(one.calls, (Calls{"INVISIBLECIRCLE", "Paint_Net 4 1", "GateOr_Active 1 0", "Output 1",
+                                "Show_Circle CC001"}));
 
     RecordingDisplay nine;
     walkthrough::Execute_Total_Digi(table, nine, 9);

@@ -33,7 +33,10 @@ struct Navigation : testing::Test {
                 return it->substr(12);
         return {};
     }
-    long answers() const { return std::count(display.calls.begin(), display.calls.end(), "Show_Answer"); }
+    long answers() const
+    {
+        return std::count(display.calls.begin(), display.calls.end(), "Show_Answer");
+    }
     long gateSteps() const
     {
         return std::count(display.calls.begin(), display.calls.end(), "INVISIBLECIRCLE");

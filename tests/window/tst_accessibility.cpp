@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QTest>
 
-
 using namespace display;
 
 namespace {
@@ -99,9 +98,8 @@ private slots:
         QAccessibleInterface *ring =
             surface->child(SurfaceAccessible::shapeChild(findShape("CC048")));
         QVERIFY(!ring->state().invisible);
-        QVERIFY(surface->child(SurfaceAccessible::shapeChild(findShape("CC047")))
-                    ->state()
-                    .invisible);
+        QVERIFY(
+            surface->child(SurfaceAccessible::shapeChild(findShape("CC047")))->state().invisible);
         QCOMPARE(surface->child(SurfaceAccessible::labelChild(findLabel("Answer")))
                      ->text(QAccessible::Value),
                  QStringLiteral("8"));

@@ -101,9 +101,8 @@ private slots:
         app::MainWindow window;
         window.show();
         QLineEdit *box = window.form().textBox("Text1");
-        const QString texts[] = {QStringLiteral("ก่"), QStringLiteral("กิ้"),
-                                 QStringLiteral("๙๙"), QString(QChar(0xD83D)),
-                                 QStringLiteral("😀"), QStringLiteral("1๑")};
+        const QString texts[] = {QStringLiteral("ก่"),    QStringLiteral("กิ้"), QStringLiteral("๙๙"),
+                                 QString(QChar(0xD83D)), QStringLiteral("😀"), QStringLiteral("1๑")};
         for (const QString &text : texts) {
             box->clear();
             for (QChar c : text) {

@@ -101,8 +101,7 @@ private slots:
             << QPoint(px(1635 + 3060) - 2, px(195 + 1515) - 2) << rgb(LightGrey);
         QTest::newRow("panel") << QPoint(px(1590) + 3, px(150) + 3) << rgb(Green);
         // A white block area lies on the green panel.
-        QTest::newRow("block over panel") << QPoint(px(1950 + 1260) - 3, px(645) + 2)
-                                          << rgb(White);
+        QTest::newRow("block over panel") << QPoint(px(1950 + 1260) - 3, px(645) + 2) << rgb(White);
         // The operand area's frame, dark purple.
         QTest::newRow("operand frame") << QPoint(px(6390 + 1000), px(180)) << rgb(DarkPurple);
     }
@@ -166,8 +165,8 @@ private slots:
             QCOMPARE(surface.segmentColour(i), Red);
         // The load hid every circle and the zoom panel's frame.
         for (int i = 0; i < int(Shapes.size()); ++i)
-            QCOMPARE(surface.isShapeVisible(i), i < FirstCircle && Shapes[std::size_t(i)].name !=
-                                                                        "Zoom_Focus");
+            QCOMPARE(surface.isShapeVisible(i),
+                     i < FirstCircle && Shapes[std::size_t(i)].name != "Zoom_Focus");
         QCOMPARE(window.form().caption("PriDigi", 0), QStringLiteral(" "));
         QCOMPARE(window.form().caption("Result", 0), QString());
         QCOMPARE(window.form().caption("Answer"), QString());
