@@ -8,7 +8,6 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("adder-sim"));
-    QApplication::setApplicationDisplayName(QStringLiteral("โปรแกรมจำลองวงจรบวกเลข"));
     QApplication::setApplicationVersion(QStringLiteral(ADDER_SIM_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("adder-sim"));
 

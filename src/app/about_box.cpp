@@ -1,0 +1,195 @@
+#include "app/about_box.h"
+
+#include "app/credits_text.h"
+#include "display/colours.h"
+#include "display/fonts.h"
+#include "display/geometry.h"
+#include "display/picture_box.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <string_view>
+
+namespace app {
+
+namespace {
+
+// The client area, in twips.
+constexpr int ClientWidth = 8100;
+constexpr int ClientHeight = 5115;
+
+constexpr std::string_view Caption = "เกี่ยวกับผู้สร้าง !!";
+constexpr std::string_view CloseCaption = ".. ปิดได้แล้ว ..";
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// Thai families are wider than the design font: a caption that does not fit
+// its width is condensed a little rather than cut.
+void condenseToFit(QLabel *label, int width)
+{
+    QFont font = label->font();
+    const int needed = QFontMetrics(font).horizontalAdvance(label->text());
+    if (needed > width && needed > 0) {
+        font.setStretch(std::max(80, 100 * width / needed));
+        label->setFont(font);
+    }
+}
+
+QLabel *makeLabel(QWidget *parent, const char *name, std::string_view text, const QColor &colour)
+{
+    auto *label = new QLabel(fromUtf8(text), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    // No background of its own: the label is transparent.
+    label->setAutoFillBackground(false);
+    return label;
+}
+
+// A label at its design place and width. The design height is that of a
+// compact bitmap font; marks above and below Thai letters need the whole
+// line of the font, so the label grows downwards to it.
+void placeLabel(QLabel *label, QRect rect)
+{
+    rect.setHeight(std::max(rect.height(), label->fontMetrics().height()));
+    condenseToFit(label, rect.width());
+    label->setGeometry(rect);
+}
+
+QPlainTextEdit *makeTextBox(QWidget *parent, const char *name, std::string_view text,
+                            const QRect &rect)
+{
+    auto *edit = new QPlainTextEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Thai is broken at word boundaries; a run that has none still wraps.
+    edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab moves on to the next control, as in every text box of the program.
+    edit->setTabChangesFocus(true);
+    edit->setPlainText(fromUtf8(text));
+    edit->setGeometry(rect);
+    edit->moveCursor(QTextCursor::Start);
+    edit->verticalScrollBar()->setValue(0);
+    return edit;
+}
+
+} // namespace
+
+AboutBox::AboutBox(QWidget *owner)
+    : QDialog(owner,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("about"));
+    setWindowTitle(fromUtf8(Caption));
+    setWindowModality(Qt::ApplicationModal);
+    setFont(display::fontFor(display::FontKind::Default));
+    setFixedSize(display::toPixels(ClientWidth), display::toPixels(ClientHeight));
+
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, display::resolve(display::WindowBackground, palette));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    const QColor windowText = display::resolve(display::WindowText, palette);
+
+    // Picture1: the photograph at its natural size inside a thin border.
+    auto *picture = new QFrame(this);
+    picture->setObjectName(QStringLiteral("Picture1"));
+    picture->setFrameStyle(QFrame::Box | QFrame::Plain);
+    picture->setLineWidth(1);
+    picture->setGeometry(display::pixelRect(210, 90, 1620, 1845));
+    const QRect inside = picture->contentsRect();
+    auto *photo = new display::PictureBox(display::Asset::CreditsPhoto, picture);
+    photo->move(inside.topLeft());
+
+    // Label1 lies over the foot of the photograph and sizes itself to its
+    // text. A text wider than its design box is centred on the photograph
+    // instead, and a label taller than the room below its design top moves
+    // up, so that it stays inside the picture box.
+    QLabel *thaiName =
+        makeLabel(picture, "Label1", TeamNameThai, display::resolve(display::Red, palette));
+    const QRect design = display::pixelRect(60, 1590, 1440, 195).translated(inside.topLeft());
+    const QFontMetrics metrics = thaiName->fontMetrics();
+    const QSize size = QSize(metrics.horizontalAdvance(thaiName->text()), metrics.height())
+                           .boundedTo(inside.size());
+    condenseToFit(thaiName, size.width());
+    const int left = size.width() <= design.width()
+                         ? design.left()
+                         : inside.left() + (inside.width() - size.width()) / 2;
+    thaiName->setGeometry(left, std::min(design.top(), inside.bottom() + 1 - size.height()),
+                          size.width(), size.height());
+
+    placeLabel(makeLabel(this, "Label2", TeamNameLatin, windowText),
+               display::pixelRect(60, 2070, 1935, 195));
+    placeLabel(makeLabel(this, "Label3", ContactReadme, windowText),
+               display::pixelRect(330, 2250, 1605, 195));
+    placeLabel(makeLabel(this, "Label4", ContactIssues, windowText),
+               display::pixelRect(330, 2460, 1935, 195));
+
+    QPlainTextEdit *text1 =
+        makeTextBox(this, "Text1", AboutText1, display::pixelRect(2250, 90, 5535, 2175));
+    QPlainTextEdit *text2 =
+        makeTextBox(this, "Text2", AboutText2, display::pixelRect(2250, 2340, 5535, 2235));
+
+    auto *close = new QPushButton(fromUtf8(CloseCaption), this);
+    close->setObjectName(QStringLiteral("Command1"));
+    close->setGeometry(display::pixelRect(3270, 4650, 3015, 375));
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+
+    setTabOrder(text1, close);
+    setTabOrder(close, text2);
+    text1->setFocus();
+}
+
+void AboutBox::showModal(QWidget *owner)
+{
+    auto *box = new AboutBox(owner);
+    // exec() deletes the box before it returns.
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->centreOver(owner);
+    box->exec();
+}
+
+void AboutBox::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The box takes the keyboard at once, so that typing goes into Text1
+    // even where the window system does not activate a new tool window.
+    // Queued: the native window becomes visible only after this event.
+    QMetaObject::invokeMethod(this, &QWidget::activateWindow, Qt::QueuedConnection);
+}
+
+void AboutBox::centreOver(const QWidget *owner)
+{
+    QRect area;
+    QSize decorations(0, 0);
+    if (owner) {
+        const QWidget *window = owner->window();
+        area = window->frameGeometry();
+        // The box's own frame is not known before it is first shown; the
+        // owner's frame is the best guess on the same desktop.
+        decorations = area.size() - window->size();
+    } else if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        area = screen->geometry();
+    }
+    const QSize outer = size() + decorations;
+    // For a window, move() places the top-left corner of its frame.
+    move(area.left() + (area.width() - outer.width()) / 2,
+         area.top() + (area.height() - outer.height()) / 2);
+}
+
+} // namespace app
