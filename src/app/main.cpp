@@ -4,9 +4,16 @@
 
 #include <QApplication>
 
+#ifdef ADDER_SIM_STARTUP_PROBE
+#include "first_frame_probe.h"
+#endif
+
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+#ifdef ADDER_SIM_STARTUP_PROBE
+    installFirstFrameProbe(application);
+#endif
     QApplication::setApplicationName(QStringLiteral("adder-sim"));
     QApplication::setApplicationVersion(QStringLiteral(ADDER_SIM_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("adder-sim"));

@@ -1,0 +1,78 @@
+#pragma once
+
+// Reports the first painted frame of a program for benchmarks/startup.sh:
+// with ADDER_SIM_FIRST_FRAME set, it prints
+//     first-frame <ns since the process started> <CLOCK_REALTIME ns>
+// on stdout once the first frame is painted, and with
+// ADDER_SIM_FIRST_FRAME=exit the program quits right after it. Built only
+// into the benchmark copies of the programs, never into adder-sim itself.
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+long long nanoseconds(clockid_t clock)
+{
+    timespec now{};
+    clock_gettime(clock, &now);
+    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
+}
+
+// /proc/self/stat gives the start in clock ticks (10 ms) of the boot-time
+// clock; the script gets a finer figure from the second, absolute field.
+long long sinceProcessStart()
+{
+    std::ifstream stat("/proc/self/stat");
+    std::string line;
+    std::getline(stat, line);
+    // Field 2 (the command) may hold spaces; field 3 follows its ')'.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string skipped;
+    for (int field = 3; field < 22; ++field)
+        fields >> skipped;
+    long long ticks = 0;
+    fields >> ticks;
+    return nanoseconds(CLOCK_BOOTTIME) - ticks * (1'000'000'000LL / sysconf(_SC_CLK_TCK));
+}
+
+class FirstFrameProbe final : public QObject {
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            // The whole paint pass and its flush to the display run inside
+            // this turn of the event loop; report on the next one.
+            QTimer::singleShot(0, [] {
+                std::printf("first-frame %lld %lld\n", sinceProcessStart(),
+                            nanoseconds(CLOCK_REALTIME));
+                std::fflush(stdout);
+                if (std::strcmp(std::getenv("ADDER_SIM_FIRST_FRAME"), "exit") == 0)
+                    QCoreApplication::exit(0);
+            });
+        }
+        return false;
+    }
+};
+
+/// Installs the probe on @p application when ADDER_SIM_FIRST_FRAME is set.
+inline void installFirstFrameProbe(QCoreApplication &application)
+{
+    static FirstFrameProbe probe;
+    if (std::getenv("ADDER_SIM_FIRST_FRAME"))
+        application.installEventFilter(&probe);
+}
+
+} // namespace
