@@ -1,6 +1,7 @@
 #include "display/main_form.h"
 
 #include "display/accessible_names.h"
+#include "display/command_button.h"
 #include "display/fonts.h"
 #include "display/geometry.h"
 #include "display/layout_data.h"
@@ -75,7 +76,7 @@ MainForm::MainForm(QWidget *window)
             edit->setMaxLength(spec.maxLength);
             widget = edit;
         } else {
-            auto *button = new QPushButton(fromUtf8(spec.caption), window);
+            auto *button = new CommandButton(fromUtf8(spec.caption), window);
             button->setAutoDefault(false);
             widget = button;
         }

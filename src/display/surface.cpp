@@ -14,6 +14,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace display {
 
@@ -229,11 +230,19 @@ void Surface::paintLabel(QPainter &painter, int label) const
         font.setStretch(std::max(80, 100 * textArea.width() / needed));
     painter.setFont(font);
     painter.setPen(resolve(state.fore, pal));
-    const int horizontal = spec.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
-    // Thai families have tall line boxes for their stacked marks: centring
-    // the line keeps a digit or a "+" inside a box sized for the design font.
+    // One line at a baseline, centred on the box's height: Thai families have
+    // tall line boxes for their stacked marks, and this keeps a digit or a
+    // "+" inside a box sized for the design font. Drawing at a point also
+    // spares the line breaking that a rectangle would run.
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(state.caption);
+    const qreal x = spec.align == Align::Centre ? textArea.x() + (textArea.width() - width) / 2.0
+                                                : textArea.x();
+    const qreal baseline = textArea.y() +
+                           (textArea.height() - metrics.ascent() - metrics.descent()) / 2.0 +
+                           metrics.ascent();
     painter.setClipRect(textArea);
-    painter.drawText(textArea, horizontal | Qt::AlignVCenter | Qt::TextSingleLine, state.caption);
+    painter.drawText(QPointF(std::round(x), std::round(baseline)), state.caption);
     painter.restore();
 }
 

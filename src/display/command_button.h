@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QPushButton>
+
+namespace display {
+
+/// A command button whose one-line caption is drawn at a point, centred.
+///
+/// The style's own label drawing lays text out with line breaking, which
+/// for Thai loads a word-break dictionary at start-up; a caption of one
+/// line needs none of it.
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    CommandButton(const QString &caption, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+} // namespace display
