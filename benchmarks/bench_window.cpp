@@ -1,7 +1,7 @@
 // A click on the main window measured through to its repaint: the click's
 // handler, then the pending update painted into the offscreen backing store.
+#include "app/application.h"
 #include "app/main_window.h"
-#include "display/fonts.h"
 
 #include <QApplication>
 #include <QImage>
@@ -103,8 +103,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    display::installFontSubstitutions();
-    QApplication::setFont(display::fontFor(display::FontKind::Default));
+    app::prepareApplication();
     window = new app::MainWindow;
     window->show();
     settle();

@@ -1,8 +1,8 @@
 // A soak of presses on the offscreen window: next, previous and calculate,
 // with an operand change whenever next has disabled itself. Prints the
 // resident memory as it goes, so that growth shows.
+#include "app/application.h"
 #include "app/main_window.h"
-#include "display/fonts.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -33,8 +33,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    display::installFontSubstitutions();
-    QApplication::setFont(display::fontFor(display::FontKind::Default));
+    app::prepareApplication();
     const long presses = argc > 1 ? std::atol(argv[1]) : 100000;
 
     app::MainWindow window;

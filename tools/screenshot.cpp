@@ -1,9 +1,8 @@
 // Renders the main window after a calculation into a PNG:
 //   screenshot OUTPUT.png [FIRST SECOND [NEXT_PRESSES]]
 // With NEXT_PRESSES, the window walks that many steps instead of calculating.
+#include "app/application.h"
 #include "app/main_window.h"
-#include "app/thai_translator.h"
-#include "display/fonts.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -19,10 +18,7 @@ int main(int argc, char **argv)
         return 2;
     }
     QApplication application(argc, argv);
-    app::ThaiTranslator translator;
-    QApplication::installTranslator(&translator);
-    display::installFontSubstitutions();
-    QApplication::setFont(display::fontFor(display::FontKind::Default));
+    app::prepareApplication();
 
     app::MainWindow window;
     window.show();

@@ -1,6 +1,5 @@
+#include "app/application.h"
 #include "app/main_window.h"
-#include "app/thai_translator.h"
-#include "display/fonts.h"
 
 #include <QApplication>
 
@@ -14,14 +13,7 @@ int main(int argc, char *argv[])
 #ifdef ADDER_SIM_STARTUP_PROBE
     installFirstFrameProbe(application);
 #endif
-    QApplication::setApplicationName(QStringLiteral("adder-sim"));
-    QApplication::setApplicationVersion(QStringLiteral(ADDER_SIM_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("adder-sim"));
-
-    app::ThaiTranslator translator;
-    QApplication::installTranslator(&translator);
-    display::installFontSubstitutions();
-    QApplication::setFont(display::fontFor(display::FontKind::Default));
+    app::prepareApplication();
 
     app::MainWindow window;
     window.show();

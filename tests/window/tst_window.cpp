@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -155,6 +156,32 @@ private slots:
             QCOMPARE(image.pixelColor(vx + d, vy), rgb(Red));
         QCOMPARE(image.pixelColor(vx - 1, vy), background);
         QCOMPARE(image.pixelColor(vx + ratio, vy), background);
+    }
+
+    // A caption write repaints its own box, not the window.
+    void captionWriteRepaintsOnlyItsBox()
+    {
+        app::MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Surface &surface = window.form().surface();
+        struct PaintSpy : QObject {
+            QRegion painted;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    painted += static_cast<QPaintEvent *>(event)->region();
+                return false;
+            }
+        } spy;
+        QApplication::processEvents();
+        surface.installEventFilter(&spy);
+        const int order = findLabel("Order");
+        const int answerBit = findLabel("Ans_Digi", 0);
+        surface.setCaption(order, QStringLiteral("7"));
+        surface.setCaption(answerBit, QStringLiteral("1"));
+        QTRY_VERIFY(!spy.painted.isEmpty());
+        QCOMPARE(spy.painted, QRegion(Surface::labelArea(order)) + Surface::labelArea(answerBit));
     }
 
     void designTimeState()
