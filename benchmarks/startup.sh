@@ -91,28 +91,10 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-start_xvfb() {
-    local n
-    for n in $(seq 91 99); do
-        [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -dpi 96 >"$work/xvfb.log" 2>&1 &
-        xvfb_pid=$!
-        local deadline=$((SECONDS + 10))
-        while kill -0 "$xvfb_pid" 2>/dev/null && ((SECONDS < deadline)); do
-            if xdpyinfo -display ":$n" >/dev/null 2>&1; then
-                export DISPLAY=":$n"
-                return 0
-            fi
-            sleep 0.1
-        done
-        kill "$xvfb_pid" 2>/dev/null
-        wait "$xvfb_pid" 2>/dev/null
-        xvfb_pid=
-    done
-    return 1
-}
+# shellcheck source=../scripts/lib/xvfb.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/xvfb.sh"
 
-if ! start_xvfb; then
+if ! start_xvfb 1280 1024 "$work/xvfb.log"; then
     echo "startup: no Xvfb would start on :91 to :99" >&2
     exit 1
 fi

@@ -119,34 +119,10 @@ read -r link_x link_y < <(centre_of 7200 7440 2415 255) # Label4
 
 # --- the X server ----------------------------------------------------------
 
-xvfb_answers() {
-    kill -0 "$xvfb_pid" 2>/dev/null && xdpyinfo -display "$1" >/dev/null 2>&1
-}
+# shellcheck source=../../scripts/lib/xvfb.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xvfb.sh"
 
-start_xvfb() {
-    local n
-    for n in $(seq 91 99); do
-        [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-        Xvfb ":$n" -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp -dpi 96 \
-            >"$work/xvfb.log" 2>&1 &
-        xvfb_pid=$!
-        local deadline=$((SECONDS + 10))
-        while kill -0 "$xvfb_pid" 2>/dev/null && ((SECONDS < deadline)); do
-            if xvfb_answers ":$n"; then
-                export DISPLAY=":$n"
-                return 0
-            fi
-            sleep 0.1
-        done
-        # Lost the display to another server, or it hangs: try the next.
-        kill "$xvfb_pid" 2>/dev/null
-        wait "$xvfb_pid" 2>/dev/null
-        xvfb_pid=
-    done
-    return 1
-}
-
-start_xvfb || give_up "Xvfb starts on a free display in :91 to :99"
+start_xvfb "$screen_w" "$screen_h" "$work/xvfb.log" || give_up "Xvfb starts on a free display in :91 to :99"
 echo "Xvfb on $DISPLAY (${screen_w}x${screen_h})"
 mkdir -m 700 "$work/runtime"
 
