@@ -101,7 +101,15 @@ MainWindow::MainWindow(QWidget *parent)
                    Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, true);
     setFixedSize(display::toPixels(display::ClientWidth), display::toPixels(display::ClientHeight));
-    setWindowIcon(QIcon(display::assetPath(display::Asset::WindowIcon)));
+    // Our own renderings of the icon's source, so that no icon-engine plugin
+    // has to be loaded at start-up.
+    QIcon icon;
+    for (int side : {16, 32, 48, 64}) {
+        QPixmap pixmap = display::assetPixmap(display::Asset::WindowIcon, side / 32.0);
+        pixmap.setDevicePixelRatio(1);
+        icon.addPixmap(pixmap);
+    }
+    setWindowIcon(icon);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, display::resolve(display::WindowBackground, pal));
