@@ -115,6 +115,8 @@ AboutBox::AboutBox(QWidget *owner)
     const QRect inside = picture->contentsRect();
     auto *photo = new display::PictureBox(display::Asset::CreditsPhoto, picture);
     photo->move(inside.topLeft());
+    picture->setAccessibleName(QStringLiteral("ภาพประกอบของทีมผู้พัฒนา"));
+    photo->setAccessibleName(QStringLiteral("ภาพการ์ตูนนักเรียน"));
 
     // Label1 lies over the foot of the photograph and sizes itself to its
     // text. A text wider than its design box is centred on the photograph
@@ -133,8 +135,9 @@ AboutBox::AboutBox(QWidget *owner)
     thaiName->setGeometry(left, std::min(design.top(), inside.bottom() + 1 - size.height()),
                           size.width(), size.height());
 
-    placeLabel(makeLabel(this, "Label2", TeamNameLatin, windowText),
-               display::pixelRect(60, 2070, 1935, 195));
+    QLabel *latinName = makeLabel(this, "Label2", TeamNameLatin, windowText);
+    placeLabel(latinName, display::pixelRect(60, 2070, 1935, 195));
+    latinName->setAccessibleName(QStringLiteral("ชื่อทีมเป็นอักษรละติน: ") + latinName->text());
     placeLabel(makeLabel(this, "Label3", ContactReadme, windowText),
                display::pixelRect(330, 2250, 1605, 195));
     placeLabel(makeLabel(this, "Label4", ContactIssues, windowText),
@@ -144,6 +147,8 @@ AboutBox::AboutBox(QWidget *owner)
         makeTextBox(this, "Text1", AboutText1, display::pixelRect(2250, 90, 5535, 2175));
     QPlainTextEdit *text2 =
         makeTextBox(this, "Text2", AboutText2, display::pixelRect(2250, 2340, 5535, 2235));
+    text1->setAccessibleName(QStringLiteral("ความรู้เรื่องวงจรบวกเลข"));
+    text2->setAccessibleName(QStringLiteral("ข้อความจากทีมผู้พัฒนา"));
 
     auto *close = new QPushButton(fromUtf8(CloseCaption), this);
     close->setObjectName(QStringLiteral("Command1"));

@@ -1,5 +1,6 @@
 // What a screen reader gets from the window: a Thai name for every control,
 // painted ones included, and events for what changes.
+#include "app/about_box.h"
 #include "app/main_window.h"
 #include "display/fonts.h"
 #include "display/layout_data.h"
@@ -81,6 +82,22 @@ private slots:
             ++checked;
         }
         QCOMPARE(checked, int(Pictures.size() + Widgets.size()));
+    }
+
+    void everyControlOfTheCreditsBoxHasAThaiName()
+    {
+        app::AboutBox box;
+        const QList<QWidget *> children = box.findChildren<QWidget *>();
+        int checked = 0;
+        for (QWidget *child : children) {
+            if (child->objectName().isEmpty())
+                continue; // the parts Qt builds inside its own widgets
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(child);
+            QVERIFY(iface);
+            QVERIFY2(hasThai(iface->text(QAccessible::Name)), qPrintable(child->objectName()));
+            ++checked;
+        }
+        QVERIFY(checked >= 8);
     }
 
     void captionsAndRingsAreReported()
