@@ -90,8 +90,9 @@ private slots:
         const QList<QWidget *> children = box.findChildren<QWidget *>();
         int checked = 0;
         for (QWidget *child : children) {
-            if (child->objectName().isEmpty())
-                continue; // the parts Qt builds inside its own widgets
+            // Skip the parts Qt builds inside its own widgets (viewports, bars).
+            if (child->objectName().isEmpty() || child->objectName().startsWith(u"qt_"))
+                continue;
             QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(child);
             QVERIFY(iface);
             QVERIFY2(hasThai(iface->text(QAccessible::Name)), qPrintable(child->objectName()));
