@@ -5,6 +5,7 @@
 #include "display/fonts.h"
 #include "display/geometry.h"
 #include "display/picture_box.h"
+#include "display/text.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -28,26 +29,16 @@ constexpr int ClientHeight = 5115;
 constexpr std::string_view Caption = "เกี่ยวกับผู้สร้าง !!";
 constexpr std::string_view CloseCaption = ".. ปิดได้แล้ว ..";
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+using display::toQString;
 
-// Thai families are wider than the design font: a caption that does not fit
-// its width is condensed a little rather than cut.
 void condenseToFit(QLabel *label, int width)
 {
-    QFont font = label->font();
-    const int needed = QFontMetrics(font).horizontalAdvance(label->text());
-    if (needed > width && needed > 0) {
-        font.setStretch(std::max(80, 100 * width / needed));
-        label->setFont(font);
-    }
+    label->setFont(display::condensedToFit(label->font(), label->text(), width));
 }
 
 QLabel *makeLabel(QWidget *parent, const char *name, std::string_view text, const QColor &colour)
 {
-    auto *label = new QLabel(fromUtf8(text), parent);
+    auto *label = new QLabel(toQString(text), parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -81,7 +72,7 @@ QPlainTextEdit *makeTextBox(QWidget *parent, const char *name, std::string_view 
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Tab moves on to the next control, as in every text box of the program.
     edit->setTabChangesFocus(true);
-    edit->setPlainText(fromUtf8(text));
+    edit->setPlainText(toQString(text));
     edit->setGeometry(rect);
     edit->moveCursor(QTextCursor::Start);
     edit->verticalScrollBar()->setValue(0);
@@ -95,7 +86,7 @@ AboutBox::AboutBox(QWidget *owner)
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("about"));
-    setWindowTitle(fromUtf8(Caption));
+    setWindowTitle(toQString(Caption));
     setWindowModality(Qt::ApplicationModal);
     setFont(display::fontFor(display::FontKind::Default));
     setFixedSize(display::toPixels(ClientWidth), display::toPixels(ClientHeight));
@@ -150,7 +141,7 @@ AboutBox::AboutBox(QWidget *owner)
     text1->setAccessibleName(QStringLiteral("ความรู้เรื่องวงจรบวกเลข"));
     text2->setAccessibleName(QStringLiteral("ข้อความจากทีมผู้พัฒนา"));
 
-    auto *close = new QPushButton(fromUtf8(CloseCaption), this);
+    auto *close = new QPushButton(toQString(CloseCaption), this);
     close->setObjectName(QStringLiteral("Command1"));
     close->setGeometry(display::pixelRect(3270, 4650, 3015, 375));
     connect(close, &QPushButton::clicked, this, &QWidget::close);

@@ -17,6 +17,9 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
 
 #include <array>
 #include <string_view>
@@ -164,11 +167,16 @@ void MainWindow::centreOnScreen()
     QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    // The whole screen, not its work area, and the window's outer size.
+    // The whole screen, not its work area, and the window's outer size. On a
+    // screen smaller than the window the title bar stays on the screen.
     const QRect whole = screen->geometry();
-    const QSize outer = frameGeometry().size();
-    move(whole.x() + (whole.width() - outer.width()) / 2,
-         whole.y() + (whole.height() - outer.height()) / 2);
+    QSize outer = frameGeometry().size();
+    if (const QWindow *handle = windowHandle()) {
+        const QMargins frame = handle->frameMargins();
+        outer = size().grownBy(frame);
+    }
+    move(std::max(whole.x(), whole.x() + (whole.width() - outer.width()) / 2),
+         std::max(whole.y(), whole.y() + (whole.height() - outer.height()) / 2));
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -181,6 +189,9 @@ void MainWindow::showEvent(QShowEvent *event)
         QTimer::singleShot(0, this, [this] {
             if (frameGeometry().size() != size())
                 centreOnScreen();
+            // Some window managers do not activate a new tool window by
+            // themselves; the focus must be in Text1 from the start.
+            activateWindow();
         });
     }
 }
@@ -311,14 +322,31 @@ void MainWindow::Disable_the_Visual_of_Logic_Gates()
     m_zoom.Disable_the_Visual_of_Logic_Gates();
 }
 
+// A button that disables itself while it has the keyboard focus would pass
+// the focus down the tab chain, from next to the exit button, where the next
+// Space would end the program; the focus goes to the other step button, or
+// to calculate, instead.
 void MainWindow::Set_Previous_Enabled(bool enabled)
 {
-    m_form.button("Command2")->setEnabled(enabled);
+    QPushButton *previous = m_form.button("Command2");
+    if (!enabled && previous->hasFocus())
+        moveFocusFrom(previous);
+    previous->setEnabled(enabled);
 }
 
 void MainWindow::Set_Next_Enabled(bool enabled)
 {
-    m_form.button("Command3")->setEnabled(enabled);
+    QPushButton *next = m_form.button("Command3");
+    if (!enabled && next->hasFocus())
+        moveFocusFrom(next);
+    next->setEnabled(enabled);
+}
+
+void MainWindow::moveFocusFrom(QPushButton *button)
+{
+    QPushButton *other =
+        m_form.button(button == m_form.button("Command2") ? "Command3" : "Command2");
+    (other->isEnabled() ? other : m_form.button("Command1"))->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::Show_Order(std::int16_t step)

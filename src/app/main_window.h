@@ -9,6 +9,8 @@
 
 #include <QWidget>
 
+class QPushButton;
+
 namespace app {
 
 /// The window "main": owns the signal table, the step counter and every
@@ -56,6 +58,7 @@ private:
     void Label4_Click();
 
     void updateNextButton();
+    void moveFocusFrom(QPushButton *button);
     void announceReplay();
     void centreOnScreen();
 

@@ -1,15 +1,11 @@
 #include "display/accessible_names.h"
+#include "display/text.h"
 
 #include "display/layout_data.h"
 
 namespace display {
 
 namespace {
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 bool startsWith(std::string_view text, std::string_view prefix)
 {
@@ -86,7 +82,7 @@ QString labelAccessibleName(int label)
     if (name == "Label49" && spec.index == 2)
         return QStringLiteral("เครื่องหมายบวก");
     // Label49(0), Label2, Label3, Label4 say what their caption says.
-    return fromUtf8(spec.caption);
+    return toQString(spec.caption);
 }
 
 QString shapeAccessibleName(int shape)
@@ -166,7 +162,7 @@ QString widgetAccessibleName(int widget)
         return QStringLiteral("จำนวนแรก (ไม่เกินสองตัวอักษร)");
     if (spec.name == "Text2")
         return QStringLiteral("จำนวนที่สอง (ไม่เกินสองตัวอักษร)");
-    return fromUtf8(spec.caption);
+    return toQString(spec.caption);
 }
 
 } // namespace display

@@ -1,9 +1,9 @@
 #include "display/command_button.h"
 
+#include "display/text.h"
+
 #include <QStyleOptionButton>
 #include <QStylePainter>
-
-#include <cmath>
 
 namespace display {
 
@@ -22,20 +22,13 @@ void CommandButton::paintEvent(QPaintEvent *)
     painter.drawControl(QStyle::CE_PushButton, option);
 
     const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    const QFontMetrics metrics = fontMetrics();
-    int shiftX = 0, shiftY = 0;
-    if (isDown()) {
-        shiftX = style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this);
-        shiftY = style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this);
-    }
-    const qreal x =
-        contents.x() + (contents.width() - metrics.horizontalAdvance(caption)) / 2.0 + shiftX;
-    const qreal baseline = contents.y() +
-                           (contents.height() - metrics.ascent() - metrics.descent()) / 2.0 +
-                           metrics.ascent() + shiftY;
+    QRect area = contents;
+    if (isDown())
+        area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                       style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    painter.drawText(QPointF(std::round(x), std::round(baseline)), caption);
+    drawCaptionLine(painter, area, caption, true);
 }
 
 } // namespace display

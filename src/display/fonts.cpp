@@ -42,7 +42,13 @@ QFont fontFor(FontKind kind)
         points = 18;
         break;
     }
+#ifdef Q_OS_WIN
+    // Windows still has the bitmap "MS Sans Serif", which would be matched
+    // before any substitute; its TrueType successor carries Thai and scales.
+    QFont font(QStringLiteral("Microsoft Sans Serif"));
+#else
     QFont font(QString::fromLatin1(DesignFamily));
+#endif
     font.setPixelSize(pointsToPixels(points));
     font.setBold(bold);
     font.setStyleHint(QFont::SansSerif);

@@ -1,4 +1,5 @@
 #include "display/main_form.h"
+#include "display/text.h"
 
 #include "display/accessible_names.h"
 #include "display/command_button.h"
@@ -22,11 +23,6 @@ namespace display {
 
 namespace {
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 [[noreturn]] void missingControl(std::string_view name, int index)
 {
     std::fprintf(stderr, "adder-sim: no control %.*s(%d)\n", int(name.size()), name.data(), index);
@@ -44,7 +40,7 @@ int checked(int position, std::string_view name, int index)
 
 QString controlName(std::string_view name, int index)
 {
-    QString text = fromUtf8(name);
+    QString text = toQString(name);
     if (index >= 0)
         text += QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
     return text;
@@ -76,11 +72,11 @@ MainForm::MainForm(QWidget *window)
             edit->setMaxLength(spec.maxLength);
             widget = edit;
         } else {
-            auto *button = new CommandButton(fromUtf8(spec.caption), window);
+            auto *button = new CommandButton(toQString(spec.caption), window);
             button->setAutoDefault(false);
             widget = button;
         }
-        widget->setObjectName(fromUtf8(spec.name));
+        widget->setObjectName(toQString(spec.name));
         widget->setAccessibleName(widgetAccessibleName(int(m_widgets.size())));
         widget->setFont(fontFor(spec.font));
         widget->setGeometry(pixelRect(spec.left, spec.top, spec.width, spec.height));

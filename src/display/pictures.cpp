@@ -2,6 +2,7 @@
 
 #include "display/layout_data.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -24,9 +25,26 @@ QString assetPath(Asset asset)
            QStringLiteral(".svg");
 }
 
-QPixmap assetPixmap(Asset asset, qreal devicePixelRatio)
+namespace {
+
+QHash<std::pair<int, int>, QPixmap> &pixmapCache()
 {
     static QHash<std::pair<int, int>, QPixmap> cache;
+    // Pixmaps must not outlive the application object: empty the cache as
+    // the application goes.
+    static const bool cleared = [] {
+        qAddPostRoutine([] { pixmapCache().clear(); });
+        return true;
+    }();
+    Q_UNUSED(cleared);
+    return cache;
+}
+
+} // namespace
+
+QPixmap assetPixmap(Asset asset, qreal devicePixelRatio)
+{
+    auto &cache = pixmapCache();
     // Ratios are cached in hundredths; 1.25, 1.5 and 2 are the common ones.
     const int ratioKey = int(std::lround(devicePixelRatio * 100));
     const auto key = std::make_pair(int(asset), ratioKey);

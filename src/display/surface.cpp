@@ -5,6 +5,7 @@
 #include "display/geometry.h"
 #include "display/layout_data.h"
 #include "display/surface_accessible.h"
+#include "display/text.h"
 
 #include <QAccessible>
 
@@ -20,9 +21,12 @@ namespace display {
 
 namespace {
 
-QString fromUtf8(std::string_view text)
+// What a change of an element repaints: its own pixels and one more around
+// them, since at a fractional device pixel ratio its edge pixels are shared
+// with its neighbours.
+QRect repaintArea(const QRect &area)
 {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    return area.adjusted(-1, -1, 1, 1);
 }
 
 bool isClickable(const LabelSpec &spec)
@@ -47,7 +51,7 @@ Surface::Surface(QWidget *parent)
 
     m_labels.reserve(Labels.size());
     for (const LabelSpec &spec : Labels)
-        m_labels.push_back({fromUtf8(spec.caption), spec.back, spec.fore});
+        m_labels.push_back({toQString(spec.caption), spec.back, spec.fore});
     // Every wire is red as the window is created, although every net is 0.
     m_segments.assign(Segments.size(), Red);
     m_shapeVisible.assign(Shapes.size(), true);
@@ -59,7 +63,7 @@ void Surface::setCaption(int label, const QString &caption)
     LabelState &state = m_labels.at(std::size_t(label));
     if (state.caption != caption) {
         state.caption = caption;
-        update(labelArea(label));
+        update(repaintArea(labelArea(label)));
         QAccessibleValueChangeEvent event(this, caption);
         event.setChild(SurfaceAccessible::labelChild(label));
         QAccessible::updateAccessibility(&event);
@@ -73,7 +77,7 @@ void Surface::setBackColour(int label, Colour colour)
     LabelState &state = m_labels.at(std::size_t(label));
     if (state.back != colour) {
         state.back = colour;
-        update(labelArea(label));
+        update(repaintArea(labelArea(label)));
     }
 }
 
@@ -82,7 +86,7 @@ void Surface::setForeColour(int label, Colour colour)
     LabelState &state = m_labels.at(std::size_t(label));
     if (state.fore != colour) {
         state.fore = colour;
-        update(labelArea(label));
+        update(repaintArea(labelArea(label)));
     }
 }
 
@@ -129,7 +133,7 @@ void Surface::flushShapes()
         if (m_shownShapeVisible[i] == m_shapeVisible[i])
             continue;
         m_shownShapeVisible[i] = m_shapeVisible[i];
-        update(shapeArea(int(i)));
+        update(repaintArea(shapeArea(int(i))));
         QAccessible::State changed;
         changed.invisible = true;
         QAccessibleStateChangeEvent event(this, changed);
@@ -161,12 +165,14 @@ QRect Surface::shapeArea(int shape)
 QRect Surface::segmentArea(int segment)
 {
     const SegmentSpec &s = Segments.at(std::size_t(segment));
-    const QRect ends =
-        QRect(QPoint(toPixels(s.x1), toPixels(s.y1)), QPoint(toPixels(s.x2), toPixels(s.y2)))
-            .normalized();
-    // A segment covers the pixels of both end points; antialiased
-    // diagonals spill into the neighbours.
-    return ends.adjusted(-1, -1, 1, 1);
+    const int x1 = toPixels(s.x1), y1 = toPixels(s.y1);
+    const int x2 = toPixels(s.x2), y2 = toPixels(s.y2);
+    // A segment covers the pixels of both end points; antialiased diagonals
+    // spill into the neighbours. (QRect::normalized() would drop a pixel at
+    // each end of a segment written right to left.)
+    return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                 QPoint(std::max(x1, x2), std::max(y1, y2)))
+        .adjusted(-1, -1, 1, 1);
 }
 
 int Surface::clickableLabelAt(QPoint pos)
@@ -188,13 +194,13 @@ void Surface::paintEvent(QPaintEvent *event)
         painter.fillRect(area, background);
 
     for (int i = 0; i < int(Labels.size()); ++i)
-        if (dirty.intersects(labelArea(i)))
+        if (dirty.intersects(repaintArea(labelArea(i))))
             paintLabel(painter, i);
     for (int i = 0; i < int(Segments.size()); ++i)
         if (dirty.intersects(segmentArea(i)))
             paintSegment(painter, i);
     for (int i = 0; i < int(Shapes.size()); ++i)
-        if (m_shapeVisible[std::size_t(i)] && dirty.intersects(shapeArea(i)))
+        if (m_shapeVisible[std::size_t(i)] && dirty.intersects(repaintArea(shapeArea(i))))
             paintShape(painter, i);
 }
 
@@ -222,27 +228,10 @@ void Surface::paintLabel(QPainter &painter, int label) const
     if (state.caption.isEmpty())
         return;
     painter.save();
-    // Thai families are wider than the design font: a caption that does not
-    // fit its box is condensed a little rather than wrapped or cut.
-    QFont font = fontFor(spec.font);
-    const int needed = QFontMetrics(font).horizontalAdvance(state.caption);
-    if (needed > textArea.width() && needed > 0)
-        font.setStretch(std::max(80, 100 * textArea.width() / needed));
-    painter.setFont(font);
+    painter.setFont(condensedToFit(fontFor(spec.font), state.caption, textArea.width()));
     painter.setPen(resolve(state.fore, pal));
-    // One line at a baseline, centred on the box's height: Thai families have
-    // tall line boxes for their stacked marks, and this keeps a digit or a
-    // "+" inside a box sized for the design font. Drawing at a point also
-    // spares the line breaking that a rectangle would run.
-    const QFontMetrics metrics(font);
-    const int width = metrics.horizontalAdvance(state.caption);
-    const qreal x = spec.align == Align::Centre ? textArea.x() + (textArea.width() - width) / 2.0
-                                                : textArea.x();
-    const qreal baseline = textArea.y() +
-                           (textArea.height() - metrics.ascent() - metrics.descent()) / 2.0 +
-                           metrics.ascent();
     painter.setClipRect(textArea);
-    painter.drawText(QPointF(std::round(x), std::round(baseline)), state.caption);
+    drawCaptionLine(painter, textArea, state.caption, spec.align == Align::Centre);
     painter.restore();
 }
 
@@ -291,11 +280,21 @@ void Surface::paintSegment(QPainter &painter, int segment) const
     painter.restore();
 }
 
+void Surface::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pressedLabel = clickableLabelAt(event->position().toPoint());
+    QWidget::mousePressEvent(event);
+}
+
 void Surface::mouseReleaseEvent(QMouseEvent *event)
 {
+    // A click is a press and a release on the same label.
     if (event->button() == Qt::LeftButton) {
         const int label = clickableLabelAt(event->position().toPoint());
-        if (label >= 0)
+        const bool clicked = label >= 0 && label == m_pressedLabel;
+        m_pressedLabel = -1;
+        if (clicked)
             emit labelClicked(label);
     }
     QWidget::mouseReleaseEvent(event);

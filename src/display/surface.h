@@ -63,6 +63,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 
@@ -88,6 +89,7 @@ private:
     void flushShapes();
     std::function<void(int)> m_captionChanged;
     QString m_status;
+    int m_pressedLabel = -1;
 };
 
 } // namespace display

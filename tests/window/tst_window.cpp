@@ -181,7 +181,64 @@ private slots:
         surface.setCaption(order, QStringLiteral("7"));
         surface.setCaption(answerBit, QStringLiteral("1"));
         QTRY_VERIFY(!spy.painted.isEmpty());
-        QCOMPARE(spy.painted, QRegion(Surface::labelArea(order)) + Surface::labelArea(answerBit));
+        // Each box and the one pixel around it that it shares with its
+        // neighbours at fractional ratios.
+        const QMargins edge(1, 1, 1, 1);
+        QCOMPARE(spy.painted, QRegion(Surface::labelArea(order).marginsAdded(edge)) +
+                                  Surface::labelArea(answerBit).marginsAdded(edge));
+    }
+
+    // Every segment's repaint area holds both of its end pixels and the
+    // pixel around them, whichever way the segment is written.
+    void segmentAreasCoverTheirEnds()
+    {
+        for (int i = 0; i < int(Segments.size()); ++i) {
+            const SegmentSpec &s = Segments[std::size_t(i)];
+            const QRect area = Surface::segmentArea(i);
+            for (const QPoint end : {QPoint(px(s.x1), px(s.y1)), QPoint(px(s.x2), px(s.y2))}) {
+                QVERIFY2(area.contains(end + QPoint(-1, -1)) && area.contains(end + QPoint(1, 1)),
+                         qPrintable(QStringLiteral("segment %1 of Line%2").arg(i).arg(s.net)));
+            }
+        }
+    }
+
+    // A click on the credits label is a press and a release on it; a drag
+    // that only ends there is none.
+    void labelClickNeedsPressAndReleaseOnIt()
+    {
+        Surface surface;
+        surface.show();
+        QSignalSpy clicks(&surface, &Surface::labelClicked);
+        const QPoint onLabel = Surface::labelArea(findLabel("Label4")).center();
+        QTest::mousePress(&surface, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseRelease(&surface, Qt::LeftButton, {}, onLabel);
+        QCOMPARE(clicks.count(), 0);
+        QTest::mouseClick(&surface, Qt::LeftButton, {}, onLabel);
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(clicks.at(0).at(0).toInt(), findLabel("Label4"));
+    }
+
+    // Next disables itself at step 49 while it has the focus: the focus goes
+    // to previous, not down the tab chain to the exit button.
+    void disabledStepButtonPassesFocusToTheOther()
+    {
+        app::MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClicks(window.form().textBox("Text1"), QStringLiteral("9"));
+        QTest::keyClicks(window.form().textBox("Text2"), QStringLiteral("6"));
+        QPushButton *next = window.form().button("Command3");
+        QPushButton *previous = window.form().button("Command2");
+        next->setFocus();
+        for (int i = 0; i < 49; ++i)
+            QTest::keyClick(next, Qt::Key_Space);
+        QCOMPARE(window.Current_Step(), 49);
+        QVERIFY(!next->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), previous);
+        while (window.Current_Step() > 1)
+            QTest::keyClick(previous, Qt::Key_Space);
+        QVERIFY(!previous->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), window.form().button("Command1"));
     }
 
     void designTimeState()

@@ -1,0 +1,33 @@
+#include "display/text.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QRect>
+
+#include <algorithm>
+#include <cmath>
+
+namespace display {
+
+QFont condensedToFit(QFont font, const QString &text, int width)
+{
+    const int needed = QFontMetrics(font).horizontalAdvance(text);
+    if (needed > width && needed > 0)
+        font.setStretch(std::max(80, 100 * width / needed));
+    return font;
+}
+
+void drawCaptionLine(QPainter &painter, const QRect &area, const QString &text, bool centred)
+{
+    // Centred on the box's height: Thai families have tall line boxes for
+    // their stacked marks, and this keeps a digit or a "+" inside a box sized
+    // for the design font.
+    const QFontMetrics metrics = painter.fontMetrics();
+    const qreal x =
+        centred ? area.x() + (area.width() - metrics.horizontalAdvance(text)) / 2.0 : area.x();
+    const qreal baseline =
+        area.y() + (area.height() - metrics.ascent() - metrics.descent()) / 2.0 + metrics.ascent();
+    painter.drawText(QPointF(std::round(x), std::round(baseline)), text);
+}
+
+} // namespace display
