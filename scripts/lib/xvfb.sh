@@ -12,7 +12,10 @@ start_xvfb() {
     local width=$1 height=$2 log=$3 n
     for n in $(seq 91 99); do
         [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-        Xvfb ":$n" -screen 0 "${width}x${height}x24" -nolisten tcp -dpi 96 >"$log" 2>&1 &
+        # -noreset: the server must not reset (and refuse clients for a moment)
+        # whenever its last client goes, as between two runs of a program.
+        Xvfb ":$n" -screen 0 "${width}x${height}x24" -nolisten tcp -noreset -dpi 96 \
+            >"$log" 2>&1 &
         xvfb_pid=$!
         local deadline=$((SECONDS + 10))
         while kill -0 "$xvfb_pid" 2>/dev/null && ((SECONDS < deadline)); do
