@@ -40,6 +40,27 @@ void BM_CalculateWithRepaint(benchmark::State &state)
 }
 BENCHMARK(BM_CalculateWithRepaint)->Unit(benchmark::kMicrosecond);
 
+// Calculate after the operands changed, so that most wires, the answer and
+// the zoom panel repaint.
+void BM_CalculateNewOperandsWithRepaint(benchmark::State &state)
+{
+    QPushButton *calculate = window->form().button("Command1");
+    QLineEdit *text1 = window->form().textBox("Text1");
+    QLineEdit *text2 = window->form().textBox("Text2");
+    bool toggle = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        text1->setText(toggle ? QStringLiteral("15") : QStringLiteral("0"));
+        text2->setText(toggle ? QStringLiteral("15") : QStringLiteral("0"));
+        toggle = !toggle;
+        settle();
+        state.ResumeTiming();
+        calculate->click();
+        settle();
+    }
+}
+BENCHMARK(BM_CalculateNewOperandsWithRepaint)->Unit(benchmark::kMicrosecond);
+
 // The click's handler alone, without painting, to tell the two costs apart.
 void BM_CalculateHandlerOnly(benchmark::State &state)
 {

@@ -251,14 +251,10 @@ void MainWindow::INVISIBLECIRCLE()
     m_circles.INVISIBLECIRCLE();
 }
 
-void MainWindow::Show_Circle(std::string_view circle)
+void MainWindow::Show_Circle(const model::Gate_Step &step)
 {
-    m_circles.Show_Circle(circle);
-    for (const model::Gate_Step &row : model::Netlist)
-        if (row.circle == circle) {
-            m_ringedStep = row.step;
-            break;
-        }
+    m_circles.Show_Circle(step.step);
+    m_ringedStep = step.step;
 }
 
 void MainWindow::announceReplay()
@@ -356,18 +352,21 @@ void MainWindow::Show_Order(std::int16_t step)
 
 void MainWindow::Command1_Click()
 {
+    const zoom::ZoomPanel::Batch batch(m_zoom);
     m_navigation.Calculate();
     announceReplay();
 }
 
 void MainWindow::Command2_Click()
 {
+    const zoom::ZoomPanel::Batch batch(m_zoom);
     m_navigation.Previous();
     announceReplay();
 }
 
 void MainWindow::Command3_Click()
 {
+    const zoom::ZoomPanel::Batch batch(m_zoom);
     m_navigation.Next();
     announceReplay();
 }

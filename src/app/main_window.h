@@ -33,7 +33,7 @@ public:
     void GateOr_Active(model::Signal Get_Input_X, model::Signal Get_Input_Y) override;
     void GateNot_Active(model::Signal x) override;
     void Output(model::Signal z) override;
-    void Show_Circle(std::string_view circle) override;
+    void Show_Circle(const model::Gate_Step &step) override;
     void Show_Answer() override;
     void Disable_the_Visual_of_Logic_Gates();
 

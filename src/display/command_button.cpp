@@ -26,9 +26,13 @@ void CommandButton::paintEvent(QPaintEvent *)
     if (isDown())
         area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                        style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    if (!m_line || m_lineArea != area || m_line->text.text() != caption) {
+        m_line = prepareCaptionLine(font(), caption, area, true);
+        m_lineArea = area;
+    }
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    drawCaptionLine(painter, area, caption, true);
+    drawCaptionLine(painter, *m_line);
 }
 
 } // namespace display

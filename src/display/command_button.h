@@ -1,6 +1,10 @@
 #pragma once
 
+#include "display/text.h"
+
 #include <QPushButton>
+
+#include <optional>
 
 namespace display {
 
@@ -16,6 +20,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    // The caption shaped for the last area it was drawn in.
+    std::optional<CaptionLine> m_line;
+    QRect m_lineArea;
 };
 
 } // namespace display

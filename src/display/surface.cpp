@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace display {
 
@@ -51,7 +52,7 @@ Surface::Surface(QWidget *parent)
 
     m_labels.reserve(Labels.size());
     for (const LabelSpec &spec : Labels)
-        m_labels.push_back({toQString(spec.caption), spec.back, spec.fore});
+        m_labels.push_back({toQString(spec.caption), spec.back, spec.fore, std::nullopt});
     // Every wire is red as the window is created, although every net is 0.
     m_segments.assign(Segments.size(), Red);
     m_shapeVisible.assign(Shapes.size(), true);
@@ -63,7 +64,8 @@ void Surface::setCaption(int label, const QString &caption)
     LabelState &state = m_labels.at(std::size_t(label));
     if (state.caption != caption) {
         state.caption = caption;
-        update(repaintArea(labelArea(label)));
+        state.line.reset();
+        markDirty(repaintArea(labelArea(label)));
         QAccessibleValueChangeEvent event(this, caption);
         event.setChild(SurfaceAccessible::labelChild(label));
         QAccessible::updateAccessibility(&event);
@@ -77,7 +79,7 @@ void Surface::setBackColour(int label, Colour colour)
     LabelState &state = m_labels.at(std::size_t(label));
     if (state.back != colour) {
         state.back = colour;
-        update(repaintArea(labelArea(label)));
+        markDirty(repaintArea(labelArea(label)));
     }
 }
 
@@ -86,7 +88,7 @@ void Surface::setForeColour(int label, Colour colour)
     LabelState &state = m_labels.at(std::size_t(label));
     if (state.fore != colour) {
         state.fore = colour;
-        update(repaintArea(labelArea(label)));
+        markDirty(repaintArea(labelArea(label)));
     }
 }
 
@@ -95,7 +97,7 @@ void Surface::setSegmentColour(int segment, Colour colour)
     Colour &current = m_segments.at(std::size_t(segment));
     if (current != colour) {
         current = colour;
-        update(segmentArea(segment));
+        markDirty(segmentArea(segment));
     }
 }
 
@@ -120,26 +122,56 @@ void Surface::setShapeVisible(int shape, bool visible)
     if (m_shapeVisible.at(std::size_t(shape)) == visible)
         return;
     m_shapeVisible[std::size_t(shape)] = visible;
-    if (!m_shapeFlushQueued) {
-        m_shapeFlushQueued = true;
-        QMetaObject::invokeMethod(this, &Surface::flushShapes, Qt::QueuedConnection);
+    scheduleFlush();
+}
+
+void Surface::markDirty(const QRect &area)
+{
+    m_dirty.push_back(area);
+    scheduleFlush();
+}
+
+void Surface::scheduleFlush()
+{
+    if (!m_flushQueued) {
+        m_flushQueued = true;
+        QMetaObject::invokeMethod(this, &Surface::flush, Qt::QueuedConnection);
     }
 }
 
-void Surface::flushShapes()
+void Surface::flush()
 {
-    m_shapeFlushQueued = false;
+    m_flushQueued = false;
     for (std::size_t i = 0; i < m_shapeVisible.size(); ++i) {
         if (m_shownShapeVisible[i] == m_shapeVisible[i])
             continue;
         m_shownShapeVisible[i] = m_shapeVisible[i];
-        update(repaintArea(shapeArea(int(i))));
+        m_dirty.push_back(repaintArea(shapeArea(int(i))));
         QAccessible::State changed;
         changed.invisible = true;
         QAccessibleStateChangeEvent event(this, changed);
         event.setChild(SurfaceAccessible::shapeChild(int(i)));
         QAccessible::updateAccessibility(&event);
     }
+    // A few areas are repainted each on its own; many, as when a replay
+    // recolours most wires, as the one rectangle around them, which costs
+    // far less to merge than a region of hundreds of pieces.
+    std::sort(m_dirty.begin(), m_dirty.end(), [](const QRect &a, const QRect &b) {
+        return std::make_tuple(a.top(), a.left(), a.bottom(), a.right()) <
+               std::make_tuple(b.top(), b.left(), b.bottom(), b.right());
+    });
+    m_dirty.erase(std::unique(m_dirty.begin(), m_dirty.end()), m_dirty.end());
+    constexpr std::size_t FewAreas = 64;
+    if (m_dirty.size() <= FewAreas) {
+        for (const QRect &area : m_dirty)
+            update(area);
+    } else {
+        QRect bounds;
+        for (const QRect &area : m_dirty)
+            bounds |= area;
+        update(bounds);
+    }
+    m_dirty.clear();
 }
 
 void Surface::announce(const QString &sentence)
@@ -227,11 +259,13 @@ void Surface::paintLabel(QPainter &painter, int label) const
     }
     if (state.caption.isEmpty())
         return;
+    if (!state.line)
+        state.line = prepareCaptionLine(fontFor(spec.font), state.caption, textArea,
+                                        spec.align == Align::Centre);
     painter.save();
-    painter.setFont(condensedToFit(fontFor(spec.font), state.caption, textArea.width()));
     painter.setPen(resolve(state.fore, pal));
     painter.setClipRect(textArea);
-    drawCaptionLine(painter, textArea, state.caption, spec.align == Align::Centre);
+    drawCaptionLine(painter, *state.line);
     painter.restore();
 }
 

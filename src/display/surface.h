@@ -1,11 +1,13 @@
 #pragma once
 
 #include "display/layout_types.h"
+#include "display/text.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace display {
@@ -72,6 +74,9 @@ private:
         QString caption;
         Colour back;
         Colour fore;
+        // The caption shaped for painting, made at the first paint after a
+        // change of the caption.
+        mutable std::optional<CaptionLine> line;
     };
 
     void paintLabel(QPainter &painter, int label) const;
@@ -81,12 +86,16 @@ private:
     std::vector<LabelState> m_labels;
     std::vector<Colour> m_segments;
     std::vector<bool> m_shapeVisible;
-    // Visibility as last sent to the screen. A replay hides every ring and
-    // shows one at each of its steps; only the net change is repainted, once
-    // the handler has returned.
+    // Repaints are collected while a handler runs and sent once it has
+    // returned. Rings keep their visibility as last sent to the screen: a
+    // replay hides every ring and shows one at each of its steps, and only
+    // the net change is repainted.
     std::vector<bool> m_shownShapeVisible;
-    bool m_shapeFlushQueued = false;
-    void flushShapes();
+    std::vector<QRect> m_dirty;
+    bool m_flushQueued = false;
+    void markDirty(const QRect &area);
+    void scheduleFlush();
+    void flush();
     std::function<void(int)> m_captionChanged;
     QString m_status;
     int m_pressedLabel = -1;

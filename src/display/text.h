@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFont>
+#include <QPointF>
+#include <QStaticText>
 #include <QString>
 
 #include <string_view>
@@ -21,10 +23,22 @@ inline QString toQString(std::string_view text)
 /// is better a little narrower than wrapped or cut.
 QFont condensedToFit(QFont font, const QString &text, int width);
 
-/// Draws @p text as one line in @p area, centred on its height and aligned
-/// left or centred across it, with the painter's font and pen. Drawing at a
-/// baseline spares the line breaking that a rectangle would run, which for
-/// Thai loads a word-break dictionary.
-void drawCaptionLine(QPainter &painter, const QRect &area, const QString &text, bool centred);
+/// One line of text shaped once and drawn many times.
+struct CaptionLine {
+    QFont font;
+    QStaticText text;
+    QPointF topLeft;
+};
+
+/// Lays @p text out as one line in @p area, condensed to its width, centred
+/// on its height and aligned left or centred across it. Drawing a prepared
+/// line spares shaping the text again at every paint, and a single line
+/// needs none of the line breaking that for Thai loads a word-break
+/// dictionary.
+CaptionLine prepareCaptionLine(const QFont &font, const QString &text, const QRect &area,
+                               bool centred);
+
+/// Draws @p line with the painter's pen.
+void drawCaptionLine(QPainter &painter, const CaptionLine &line);
 
 } // namespace display

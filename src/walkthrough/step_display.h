@@ -1,8 +1,7 @@
 #pragma once
 
+#include "model/netlist.h"
 #include "model/signal_table.h"
-
-#include <string_view>
 
 namespace walkthrough {
 
@@ -26,8 +25,9 @@ public:
     virtual void GateNot_Active(model::Signal x) = 0;
     /// Shows the gate's output value in the zoom panel.
     virtual void Output(model::Signal z) = 0;
-    /// Makes the highlight circle @p circle visible (CC001..CC048, Circle_Loop).
-    virtual void Show_Circle(std::string_view circle) = 0;
+    /// Makes the highlight circle of gate @p step visible (step.circle:
+    /// CC001..CC048 or Circle_Loop).
+    virtual void Show_Circle(const model::Gate_Step &step) = 0;
     /// Shows the decimal answer and its four low bits.
     virtual void Show_Answer() = 0;
 };
@@ -41,7 +41,7 @@ public:
     void GateOr_Active(model::Signal, model::Signal) override {}
     void GateNot_Active(model::Signal) override {}
     void Output(model::Signal) override {}
-    void Show_Circle(std::string_view) override {}
+    void Show_Circle(const model::Gate_Step &) override {}
     void Show_Answer() override {}
 };
 

@@ -44,7 +44,7 @@ void runGateStep(const model::Gate_Step &row, model::SignalTable &table, StepDis
     }
     display.Output(table[row.output]);
 
-    display.Show_Circle(row.circle);
+    display.Show_Circle(row);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "display/layout_data.h"
 #include "display/surface.h"
+#include "model/netlist.h"
 
 namespace zoom {
 
@@ -10,6 +11,8 @@ HighlightCircles::HighlightCircles(display::Surface &surface)
 {
     for (std::size_t i = 0; i < m_circles.size(); ++i)
         m_circles[i] = display::findShape(display::CircleNames[i]);
+    for (const model::Gate_Step &row : model::Netlist)
+        m_circleOfStep[std::size_t(row.step - 1)] = display::findShape(row.circle);
 }
 
 void HighlightCircles::INVISIBLECIRCLE()
@@ -18,11 +21,9 @@ void HighlightCircles::INVISIBLECIRCLE()
         m_surface.setShapeVisible(circle, false);
 }
 
-void HighlightCircles::Show_Circle(std::string_view circle)
+void HighlightCircles::Show_Circle(int step)
 {
-    for (std::size_t i = 0; i < m_circles.size(); ++i)
-        if (display::CircleNames[i] == circle)
-            m_surface.setShapeVisible(m_circles[i], true);
+    m_surface.setShapeVisible(m_circleOfStep.at(std::size_t(step - 1)), true);
 }
 
 } // namespace zoom

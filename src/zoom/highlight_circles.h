@@ -16,12 +16,13 @@ public:
 
     /// Hides every circle, CC001 to CC048, then Circle_Loop.
     void INVISIBLECIRCLE();
-    /// Shows the circle named @p circle.
-    void Show_Circle(std::string_view circle);
+    /// Shows the circle of gate step @p step (1 to 49).
+    void Show_Circle(int step);
 
 private:
     display::Surface &m_surface;
-    std::array<int, 49> m_circles{}; // shape positions in hiding order
+    std::array<int, 49> m_circles{};      // shape positions in hiding order
+    std::array<int, 49> m_circleOfStep{}; // shape position of each step's ring
 };
 
 } // namespace zoom

@@ -2,6 +2,8 @@
 
 #include "model/signal_table.h"
 
+#include <array>
+
 namespace display {
 class MainForm;
 class PictureBox;
@@ -23,14 +25,56 @@ public:
     /// Hides the whole panel, its frame Zoom_Focus included.
     void Disable_the_Visual_of_Logic_Gates();
 
+    /// Within a batch the operations only record which pictures are to be
+    /// visible; the pictures are shown and hidden once, when the outermost
+    /// batch ends. A replay of 49 steps thus changes each picture at most
+    /// once instead of at every step.
+    class Batch {
+    public:
+        explicit Batch(ZoomPanel &panel)
+            : m_panel(panel)
+        {
+            ++m_panel.m_batchDepth;
+        }
+        ~Batch()
+        {
+            if (--m_panel.m_batchDepth == 0)
+                m_panel.apply();
+        }
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        ZoomPanel &m_panel;
+    };
+
 private:
+    enum Picture {
+        InputX0,
+        InputX1,
+        InputForNot0,
+        InputForNot1,
+        InputY0,
+        InputY1,
+        AndGate,
+        OrGate,
+        NotGate,
+        Output0,
+        Output1,
+        PictureCount
+    };
+
+    void show(Picture picture);
+    void hide(Picture picture);
+    void setVisible(Picture picture, bool visible);
     void showInputs(model::Signal x, model::Signal y);
+    void apply();
 
     const display::MainForm &m_form;
-    display::PictureBox *m_inputX0, *m_inputX1, *m_inputForNot0, *m_inputForNot1;
-    display::PictureBox *m_inputY0, *m_inputY1;
-    display::PictureBox *m_andGate, *m_orGate, *m_notGate, *m_output0, *m_output1;
+    std::array<display::PictureBox *, PictureCount> m_pictures{};
+    std::array<bool, PictureCount> m_visible{}; // as the operations left them
     int m_zoomFocus;
+    int m_batchDepth = 0;
 };
 
 } // namespace zoom
