@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -239,6 +240,34 @@ private slots:
             QTest::keyClick(previous, Qt::Key_Space);
         QVERIFY(!previous->isEnabled());
         QCOMPARE(QApplication::focusWidget(), window.form().button("Command1"));
+    }
+
+    // After a walk of partial repaints the screen holds exactly what a full
+    // paint of the window gives: no element leaves stale pixels behind.
+    void partialRepaintsLeaveNoStalePixels()
+    {
+        app::MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::keyClicks(window.form().textBox("Text1"), QStringLiteral("15"));
+        QTest::keyClicks(window.form().textBox("Text2"), QStringLiteral("1"));
+        window.form().button("Command1")->click();
+        QApplication::processEvents();
+        for (const char *text : {"0", "9", "-5", ".5"}) {
+            window.form().textBox("Text1")->setText(QString::fromLatin1(text));
+            for (int i = 0; i < 4; ++i) {
+                window.form().button("Command3")->click();
+                QApplication::processEvents();
+            }
+            window.form().button("Command1")->click();
+            QApplication::processEvents();
+        }
+        const QImage onScreen = window.screen()->grabWindow(window.winId()).toImage();
+        const QImage painted = window.grab().toImage();
+        if (onScreen.size() != painted.size())
+            QSKIP("this platform grabs the screen at another scale than the window");
+        QCOMPARE(onScreen.convertToFormat(QImage::Format_RGB32),
+                 painted.convertToFormat(QImage::Format_RGB32));
     }
 
     void designTimeState()
