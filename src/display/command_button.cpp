@@ -26,7 +26,7 @@ void CommandButton::paintEvent(QPaintEvent *)
     if (isDown())
         area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                        style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
-    if (!m_line || m_lineArea != area || m_line->text.text() != caption) {
+    if (!m_line || m_lineArea != area || m_line->text != caption) {
         m_line = prepareCaptionLine(font(), caption, area, true);
         m_lineArea = area;
     }

@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QPointF>
-#include <QStaticText>
 #include <QString>
 
 #include <string_view>
@@ -23,18 +22,18 @@ inline QString toQString(std::string_view text)
 /// is better a little narrower than wrapped or cut.
 QFont condensedToFit(QFont font, const QString &text, int width);
 
-/// One line of text shaped once and drawn many times.
+/// One line of text placed once and drawn many times.
 struct CaptionLine {
     QFont font;
-    QStaticText text;
-    QPointF topLeft;
+    QString text;
+    QPointF baseline;
 };
 
-/// Lays @p text out as one line in @p area, condensed to its width, centred
-/// on its height and aligned left or centred across it. Drawing a prepared
-/// line spares shaping the text again at every paint, and a single line
-/// needs none of the line breaking that for Thai loads a word-break
-/// dictionary.
+/// Places @p text as one line in @p area, condensed to its width, centred
+/// on its height and aligned left or centred across it, so that a paint
+/// need not measure it again. The line is drawn at a baseline point: laying
+/// it out in a rectangle (or as a QStaticText) would run line breaking,
+/// which for Thai loads a word-break dictionary at start-up.
 CaptionLine prepareCaptionLine(const QFont &font, const QString &text, const QRect &area,
                                bool centred);
 
