@@ -7,6 +7,7 @@
 #include "display/surface.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPushButton>
@@ -43,6 +44,22 @@ class TestWindow : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { installFontSubstitutions(); }
+
+    // Painting the window lays out no Thai text with line breaking: that
+    // loads the Thai word-break library and its dictionary, which cost
+    // start-up time and memory that one-line captions do not need.
+    void firstPaintLoadsNoThaiWordBreaking()
+    {
+        app::MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QApplication::processEvents();
+        (void)window.grab();
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        if (!maps.open(QIODevice::ReadOnly))
+            QSKIP("no /proc/self/maps here");
+        QVERIFY(!maps.readAll().contains("libthai"));
+    }
 
     void frameAndFixedSize()
     {
