@@ -220,7 +220,7 @@ void Surface::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     // The region, not its bounding rectangle: a caption written at the top
     // right and one at the far left repaint two small areas, not the window.
-    const QRegion dirty = event->region();
+    const QRegion &dirty = event->region();
     const QColor background = resolve(WindowBackground, palette());
     for (const QRect &area : dirty)
         painter.fillRect(area, background);

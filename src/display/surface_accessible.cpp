@@ -121,7 +121,7 @@ private:
 SurfaceAccessible::SurfaceAccessible(Surface *surface)
     : QAccessibleWidget(surface, QAccessible::Pane, QStringLiteral("แผนภาพวงจรบวกเลข"))
 {
-    m_children.reserve(std::size_t(statusChild() + 1));
+    m_children.reserve(std::size_t(statusChild()) + 1);
     for (int i = 0; i < int(Labels.size()); ++i)
         m_children.push_back(QAccessible::registerAccessibleInterface(
             new SurfaceElement(this, ElementKind::Label, i)));

@@ -396,7 +396,7 @@ std::int32_t Integer_Quotient(double a, double b)
     if (std::fabs(dividend) < Two_To_62 && std::fabs(divisor) < Two_To_62) {
         const auto n = static_cast<std::int64_t>(dividend);
         const auto d = static_cast<std::int64_t>(divisor);
-        return Clamp_To_Int32(static_cast<double>(n / d));
+        return Clamp_To_Int32(static_cast<double>(n / d)); // truncates toward zero
     }
     return Clamp_To_Int32(std::trunc(dividend / divisor));
 }
