@@ -83,7 +83,7 @@ void showOperandInputs(const display::MainForm &form, const OperandRows &rows, c
         const bool zero = form.caption(rows.stages[std::size_t(bit)], bit) == QLatin1String("0");
         const model::Signal value = zero ? 0 : 1;
         table.set(net, value);
-        display::colourWireGroup(form.surface(), net, display::operandWireColour(value));
+        form.surface().setWireGroupColour(net, display::operandWireColour(value));
     }
 }
 
@@ -290,7 +290,7 @@ void MainWindow::announceReplay()
 void MainWindow::Paint_Net(int net, model::Signal value)
 {
     Signal_Table.set(net, value);
-    display::colourWireGroup(m_form.surface(), net, display::gateWireColour(value));
+    m_form.surface().setWireGroupColour(net, display::gateWireColour(value));
 }
 
 void MainWindow::GateAnd_Active(model::Signal Get_Input_X, model::Signal Get_Input_Y)

@@ -74,11 +74,6 @@ void onCaptionChanged(Surface &surface, int label)
 
 } // namespace
 
-void colourWireGroup(Surface &surface, int net, Colour colour)
-{
-    surface.setWireGroupColour(net, colour);
-}
-
 void installBitBoxColouring(Surface &surface)
 {
     surface.setCaptionChangedHandler([&surface](int label) { onCaptionChanged(surface, label); });

@@ -19,9 +19,6 @@ constexpr Colour operandWireColour(model::Signal value)
     return value == 1 ? Red : DarkPurple;
 }
 
-/// Sets every segment of wire group Line@p net to @p colour.
-void colourWireGroup(Surface &surface, int net, Colour colour);
-
 /// Makes the stage rows and the result row colour themselves whenever a
 /// caption is written into them: a stage row K recolours its operand's
 /// column K-1 in all four stages by the caption of its diagonal box, the

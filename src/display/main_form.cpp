@@ -99,22 +99,23 @@ PictureBox *MainForm::picture(std::string_view name, int index) const
     return m_pictures[std::size_t(checked(findPicture(name, index), name, index))];
 }
 
+template <typename Widget> Widget *MainForm::widget(std::string_view name) const
+{
+    auto *widget =
+        qobject_cast<Widget *>(m_widgets[std::size_t(checked(findWidget(name), name, -1))]);
+    if (!widget)
+        missingControl(name, -1);
+    return widget;
+}
+
 QLineEdit *MainForm::textBox(std::string_view name) const
 {
-    auto *edit =
-        qobject_cast<QLineEdit *>(m_widgets[std::size_t(checked(findWidget(name), name, -1))]);
-    if (!edit)
-        missingControl(name, -1);
-    return edit;
+    return widget<QLineEdit>(name);
 }
 
 QPushButton *MainForm::button(std::string_view name) const
 {
-    auto *button =
-        qobject_cast<QPushButton *>(m_widgets[std::size_t(checked(findWidget(name), name, -1))]);
-    if (!button)
-        missingControl(name, -1);
-    return button;
+    return widget<QPushButton>(name);
 }
 
 QString MainForm::caption(std::string_view name, int index) const

@@ -42,6 +42,9 @@ public:
     void setCaption(std::string_view name, int index, const QString &caption) const;
 
 private:
+    /// The windowed control @p name, which must be a @p Widget.
+    template <typename Widget> Widget *widget(std::string_view name) const;
+
     Surface *m_surface = nullptr;
     std::vector<PictureBox *> m_pictures; // in the order of Pictures
     std::vector<QWidget *> m_widgets;     // in the order of Widgets
