@@ -441,8 +441,10 @@ app_pid=
 # --- second run: closing the window under a window manager -------------------
 
 # Only a window manager turns a close request into WM_DELETE_WINDOW;
-# evilwm closes the window under the pointer on Ctrl+Alt+Escape.
-evilwm >"$work/evilwm.log" 2>&1 &
+# evilwm closes the window under the pointer on Ctrl+Alt+Escape. It needs an
+# X core font for its labels; "fixed" is built into every X server, so no
+# font package has to be installed.
+evilwm -fn fixed >"$work/evilwm.log" 2>&1 &
 wm_pid=$!
 wm_running() {
     kill -0 "$wm_pid" 2>/dev/null && xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
