@@ -1,6 +1,7 @@
 #include "app/about_box.h"
 
 #include "app/credits_text.h"
+#include "app/shared_palette_style.h"
 #include "display/colours.h"
 #include "display/fonts.h"
 #include "display/geometry.h"
@@ -145,6 +146,13 @@ AboutBox::AboutBox(QWidget *owner)
     close->setObjectName(QStringLiteral("Command1"));
     close->setGeometry(display::pixelRect(3270, 4650, 3015, 375));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+
+    // The style draws push buttons and scroll bars from its pixmap cache, by
+    // palette; with the palettes of the first opening, it finds them again.
+    SharedPaletteStyle *shared = SharedPaletteStyle::instance();
+    close->setStyle(shared);
+    text1->verticalScrollBar()->setStyle(shared);
+    text2->verticalScrollBar()->setStyle(shared);
 
     setTabOrder(text1, close);
     setTabOrder(close, text2);
