@@ -129,9 +129,9 @@ AboutBox::AboutBox(QWidget *owner)
     QLabel *latinName = makeLabel(this, "Label2", TeamNameLatin, windowText);
     placeLabel(latinName, display::pixelRect(60, 2070, 1935, 195));
     latinName->setAccessibleName(QStringLiteral("ชื่อทีมเป็นอักษรละติน: ") + latinName->text());
-    placeLabel(makeLabel(this, "Label3", ContactReadme, windowText),
+    placeLabel(makeLabel(this, "Label3", ContactHelp, windowText),
                display::pixelRect(330, 2250, 1605, 195));
-    placeLabel(makeLabel(this, "Label4", ContactIssues, windowText),
+    placeLabel(makeLabel(this, "Label4", ContactManual, windowText),
                display::pixelRect(330, 2460, 1935, 195));
 
     QPlainTextEdit *text1 =

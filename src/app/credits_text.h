@@ -1,7 +1,8 @@
 #pragma once
 
 // The credits box's content, UTF-8: the team's names, the two contact lines
-// and the two texts. Paragraphs of the texts are separated by a blank line.
+// of the desktop program and the two of the browser page, and the two texts
+// that both show. Paragraphs of the texts are separated by a blank line.
 // Qt-free.
 
 #include <string_view>
@@ -14,11 +15,21 @@ inline constexpr std::string_view TeamNameThai = "ทีมผู้พัฒน
 /// The team's name in Latin letters.
 inline constexpr std::string_view TeamNameLatin = "The adder-sim team";
 
-/// First contact line: where the manual is.
-inline constexpr std::string_view ContactReadme = "คู่มือ: ไฟล์ README";
+/// Label3, the first contact line under the team's names: the program's own
+/// short help on the command line.
+inline constexpr std::string_view ContactHelp = "วิธีใช้: adder-sim --help";
 
-/// Second contact line: where to report problems.
-inline constexpr std::string_view ContactIssues = "แจ้งที่ระบบติดตามปัญหา";
+/// Label4, the second contact line: where the package installs the manual.
+/// The path is too wide for Label3, so the manual takes the wider label.
+inline constexpr std::string_view ContactManual = "คู่มือ: /usr/share/doc/adder-sim";
+
+/// The browser page's Label3. The page has no command line and no installed
+/// files: the help within reach is whoever handed out the file.
+inline constexpr std::string_view PageContactHelp = "ถามผู้ที่ให้ไฟล์นี้มา";
+
+/// The browser page's Label4. The page carries its manual below the window:
+/// a single file copied on its own keeps nothing else with it.
+inline constexpr std::string_view PageContactManual = "คู่มือ: ท้ายหน้านี้";
 
 /// The upper text: a title line, then what the program shows and how to walk
 /// through the circuit, for teachers and students.

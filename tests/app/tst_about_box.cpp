@@ -8,6 +8,7 @@
 #include "display/colours.h"
 #include "display/fonts.h"
 #include "display/picture_box.h"
+#include "display/text.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -185,6 +186,8 @@ private slots:
     void pictureShowsThePhotoInAThinBorder();
     void labels_data();
     void labels();
+    void pageContactLinesFit_data();
+    void pageContactLinesFit();
     void thaiNameLiesOverThePhoto();
     void textBoxes_data();
     void textBoxes();
@@ -301,8 +304,8 @@ void TestAboutBox::labels_data()
 
     QTest::newRow("Label1") << fromUtf8(app::TeamNameThai) << true;
     QTest::newRow("Label2") << fromUtf8(app::TeamNameLatin) << false;
-    QTest::newRow("Label3") << fromUtf8(app::ContactReadme) << false;
-    QTest::newRow("Label4") << fromUtf8(app::ContactIssues) << false;
+    QTest::newRow("Label3") << fromUtf8(app::ContactHelp) << false;
+    QTest::newRow("Label4") << fromUtf8(app::ContactManual) << false;
 }
 
 void TestAboutBox::labels()
@@ -328,6 +331,30 @@ void TestAboutBox::labels()
                             .arg(metrics.horizontalAdvance(text))
                             .arg(label->width())));
     QVERIFY(label->height() >= metrics.height());
+}
+
+void TestAboutBox::pageContactLinesFit_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("Label3") << fromUtf8(app::PageContactHelp);
+    QTest::newRow("Label4") << fromUtf8(app::PageContactManual);
+}
+
+// The browser page shows its own contact lines in labels of the same width
+// and font, condensed the same way; they must fit there too.
+void TestAboutBox::pageContactLinesFit()
+{
+    QFETCH(QString, text);
+
+    app::AboutBox box;
+    auto *label = box.findChild<QLabel *>(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(label);
+    // The box's font, before the desktop line condensed the label's own.
+    const QFont font = display::condensedToFit(box.font(), text, label->width());
+    const int advance = QFontMetrics(font).horizontalAdvance(text);
+    QVERIFY2(advance <= label->width(),
+             qPrintable(QStringLiteral("%1 px in %2 px").arg(advance).arg(label->width())));
 }
 
 void TestAboutBox::thaiNameLiesOverThePhoto()
