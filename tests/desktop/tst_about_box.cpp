@@ -6,6 +6,7 @@
 #include "desktop/colours.h"
 #include "desktop/fonts.h"
 #include "desktop/picture_box.h"
+#include "desktop/text.h"
 #include "desktop/thai_translator.h"
 #include "form/credits.h"
 
@@ -185,6 +186,8 @@ private slots:
     void pictureShowsThePhotoInAThinBorder();
     void labels_data();
     void labels();
+    void pageContactLinesFit_data();
+    void pageContactLinesFit();
     void thaiNameLiesOverThePhoto();
     void textBoxes_data();
     void textBoxes();
@@ -301,8 +304,8 @@ void TestAboutBox::labels_data()
 
     QTest::newRow("Label1") << fromUtf8(form::TeamNameThai) << true;
     QTest::newRow("Label2") << fromUtf8(form::TeamNameLatin) << false;
-    QTest::newRow("Label3") << fromUtf8(form::ContactReadme) << false;
-    QTest::newRow("Label4") << fromUtf8(form::ContactIssues) << false;
+    QTest::newRow("Label3") << fromUtf8(form::ContactHelp) << false;
+    QTest::newRow("Label4") << fromUtf8(form::ContactManual) << false;
 }
 
 void TestAboutBox::labels()
@@ -327,6 +330,30 @@ void TestAboutBox::labels()
                             .arg(metrics.horizontalAdvance(text))
                             .arg(label->width())));
     QVERIFY(label->height() >= metrics.height());
+}
+
+void TestAboutBox::pageContactLinesFit_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("Label3") << fromUtf8(form::PageContactHelp);
+    QTest::newRow("Label4") << fromUtf8(form::PageContactManual);
+}
+
+// The browser page shows its own contact lines in labels of the same width
+// and font, condensed the same way; they must fit there too.
+void TestAboutBox::pageContactLinesFit()
+{
+    QFETCH(QString, text);
+
+    desktop::AboutBox box;
+    auto *label = box.findChild<QLabel *>(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(label);
+    // The box's font, before the desktop line condensed the label's own.
+    const QFont font = desktop::condensedToFit(box.font(), text, label->width());
+    const int advance = QFontMetrics(font).horizontalAdvance(text);
+    QVERIFY2(advance <= label->width(),
+             qPrintable(QStringLiteral("%1 px in %2 px").arg(advance).arg(label->width())));
 }
 
 void TestAboutBox::thaiNameLiesOverThePhoto()

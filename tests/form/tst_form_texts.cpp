@@ -73,8 +73,8 @@ TEST(Credits, TextsOfTheKindAndSizeOfTheBox)
     EXPECT_TRUE(hasThai(form::TeamNameThai));
     EXPECT_FALSE(hasThai(form::TeamNameLatin));
     for (std::string_view text :
-         {form::ContactReadme, form::ContactIssues, form::AboutText1, form::AboutText2,
-          form::CreditsCaption, form::CreditsCloseCaption})
+         {form::ContactHelp, form::ContactManual, form::PageContactHelp, form::PageContactManual,
+          form::AboutText1, form::AboutText2, form::CreditsCaption, form::CreditsCloseCaption})
         EXPECT_TRUE(hasThai(text)) << text;
     // A long teaching text with a title line, a shorter message.
     const std::u16string text1 = form::utf16(form::AboutText1);

@@ -127,9 +127,9 @@ AboutBox::AboutBox(QWidget *owner)
     QLabel *latinName = makeLabel(this, "Label2", form::TeamNameLatin, windowText);
     placeLabel(latinName, pixelRect(credits::Label2));
     latinName->setAccessibleName(toQString(form::CreditsLatinNamePrefix) + latinName->text());
-    placeLabel(makeLabel(this, "Label3", form::ContactReadme, windowText),
+    placeLabel(makeLabel(this, "Label3", form::ContactHelp, windowText),
                pixelRect(credits::Label3));
-    placeLabel(makeLabel(this, "Label4", form::ContactIssues, windowText),
+    placeLabel(makeLabel(this, "Label4", form::ContactManual, windowText),
                pixelRect(credits::Label4));
 
     QPlainTextEdit *text1 = makeTextBox(this, "Text1", form::AboutText1, pixelRect(credits::Text1));
