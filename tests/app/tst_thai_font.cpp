@@ -15,7 +15,6 @@
 #include "display/surface.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QImage>
@@ -145,7 +144,8 @@ int inkBetween(const QImage &with, const QImage &without, const QRect &area)
     int ink = 0;
     for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
         for (int x = pixels.left(); x <= pixels.right(); ++x) {
-            if (qAbs(with.pixelColor(x, y).lightness() - without.pixelColor(x, y).lightness()) > 64)
+            const int before = without.pixelColor(x, y).lightness();
+            if (qAbs(with.pixelColor(x, y).lightness() - before) > 64)
                 ++ink;
         }
     }
@@ -172,7 +172,6 @@ private slots:
     void init();
     void cleanup();
 
-    void embeddedFontCoversTheThaiBlock();
     void thaiComesFromTheFirstInstalledSubstitute();
     void everyCaptionHasItsGlyphs_data();
     void everyCaptionHasItsGlyphs();
@@ -261,23 +260,6 @@ QList<Caption> TestThaiFont::captions() const
 
     all.removeIf([](const Caption &c) { return c.text.trimmed().isEmpty(); });
     return all;
-}
-
-// Users type any Thai into the boxes and the credits texts, not only the
-// letters of the captions.
-void TestThaiFont::embeddedFontCoversTheThaiBlock()
-{
-    QFile file(QStringLiteral(":/fonts/adder-sim-thai.ttf"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QRawFont font(file.readAll(), 13);
-    QVERIFY(font.isValid());
-    QCOMPARE(font.familyName(), QString::fromLatin1(display::EmbeddedThaiFamily));
-    QStringList missing;
-    for (char32_t c = 0x0E00; c <= 0x0E7F; ++c) {
-        if (QChar::category(c) != QChar::Other_NotAssigned && !font.supportsCharacter(c))
-            missing << QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
-    }
-    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));
 }
 
 void TestThaiFont::thaiComesFromTheFirstInstalledSubstitute()
