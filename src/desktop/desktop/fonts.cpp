@@ -1,8 +1,30 @@
 #include "desktop/fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
+#include <QtDebug>
 
 namespace desktop {
+
+namespace {
+
+// Adds the embedded Thai font to the application's fonts, once.
+bool registerEmbeddedThaiFont()
+{
+    static const bool registered = [] {
+        const int id =
+            QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/adder-sim-thai.ttf"));
+        if (QFontDatabase::applicationFontFamilies(id).contains(
+                QString::fromLatin1(EmbeddedThaiFamily)))
+            return true;
+        qWarning("adder-sim: the embedded Thai font did not load; Thai text needs an "
+                 "installed Thai font");
+        return false;
+    }();
+    return registered;
+}
+
+} // namespace
 
 void installFontSubstitutions()
 {
@@ -15,6 +37,10 @@ void installFontSubstitutions()
                                 QStringLiteral("Thonburi"), QStringLiteral("Noto Sans Thai"),
                                 QStringLiteral("Garuda"), QStringLiteral("Noto Sans Thai UI"),
                                 QStringLiteral("Waree")});
+    // The embedded font last: any installed Thai family is taken before it.
+    if (registerEmbeddedThaiFont())
+        QFont::insertSubstitution(QString::fromLatin1(DesignFamily),
+                                  QString::fromLatin1(EmbeddedThaiFamily));
 }
 
 QFont fontFor(layout::FontKind kind)
