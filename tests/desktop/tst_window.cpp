@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -234,6 +235,61 @@ private slots:
                                                 .arg(y)));
                     }
             }
+        }
+    }
+
+    // A Thai syllable typed into an operand box is drawn whole: a lower vowel
+    // and a letter's foot are not cut at the bottom, a tone mark over a tall
+    // letter not at the top. The box shows as many rows of ink as the same
+    // text drawn with no box around it.
+    void thaiInTheBoxesIsNotCut_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const char *text : {"ปู", "ญ", "ฎุ", "ฏู", "ป๊", "ฟ้", "ฬ์", "Ag", "9"})
+            QTest::newRow(text) << QString::fromUtf8(text);
+    }
+
+    void thaiInTheBoxesIsNotCut()
+    {
+        QFETCH(QString, text);
+        desktop::MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // No text cursor in the grabs.
+        window.button(layout::widget("Command1"))->setFocus();
+        for (int widget : {layout::widget("Text1"), layout::widget("Text2")}) {
+            QLineEdit *box = window.textBox(widget);
+            const auto inkRows = [](const QImage &a, const QImage &b) {
+                int first = -1, last = -1;
+                for (int y = 0; y < a.height(); ++y)
+                    for (int x = 0; x < a.width(); ++x)
+                        if (a.pixel(x, y) != b.pixel(x, y)) {
+                            first = first < 0 ? y : first;
+                            last = y;
+                            break;
+                        }
+                return first < 0 ? 0 : last - first + 1;
+            };
+            box->clear();
+            QApplication::processEvents();
+            const QImage empty = box->grab().toImage();
+            box->setText(text);
+            QApplication::processEvents();
+            const QImage typed = box->grab().toImage();
+
+            // The same text at a point on an image with room around it.
+            const qreal ratio = typed.devicePixelRatio();
+            QImage free(empty.size() * 3, QImage::Format_ARGB32);
+            free.setDevicePixelRatio(ratio);
+            free.fill(Qt::white);
+            QImage blank = free;
+            {
+                QPainter painter(&free);
+                painter.setFont(box->font());
+                painter.setPen(Qt::black);
+                painter.drawText(QPointF(box->width(), box->height() * 1.5), text);
+            }
+            QCOMPARE(inkRows(typed, empty), inkRows(free, blank));
         }
     }
 

@@ -4,6 +4,7 @@
 #include "desktop/colours.h"
 #include "desktop/command_button.h"
 #include "desktop/fonts.h"
+#include "desktop/operand_box.h"
 #include "desktop/pictures.h"
 #include "desktop/surface.h"
 #include "desktop/text.h"
@@ -68,7 +69,7 @@ MainWindow::MainWindow(QWidget *parent)
         const layout::WidgetSpec &spec = layout::Widgets[i];
         QWidget *widget = nullptr;
         if (spec.kind == layout::WidgetKind::TextBox) {
-            auto *edit = new QLineEdit(this);
+            auto *edit = new OperandBox(this);
             edit->setMaxLength(spec.maxLength);
             widget = edit;
         } else {
