@@ -1,5 +1,6 @@
 // The main window as created and as first shown: its frame, its size, the
 // layers of the painted diagram, and crisp lines at any device pixel ratio.
+#include "desktop/application.h"
 #include "desktop/colours.h"
 #include "desktop/fonts.h"
 #include "desktop/main_window.h"
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -58,6 +60,17 @@ private slots:
         if (!maps.open(QIODevice::ReadOnly))
             QSKIP("no /proc/self/maps here");
         QVERIFY(!maps.readAll().contains("libthai"));
+    }
+
+    // The two system colours have one RGB for every front-end: the window
+    // background and the window text of the light style the window takes.
+    void systemColoursAreTheLightStyles()
+    {
+        desktop::prepareApplication();
+        const QPalette light = QApplication::style()->standardPalette();
+        QCOMPARE(desktop::qColor(WindowBackground), light.color(QPalette::Active, QPalette::Base));
+        QCOMPARE(desktop::qColor(WindowText), light.color(QPalette::Active, QPalette::Text));
+        QCOMPARE(QApplication::palette().color(QPalette::Base), desktop::qColor(WindowBackground));
     }
 
     void frameAndFixedSize()
