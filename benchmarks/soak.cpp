@@ -8,11 +8,11 @@
 //
 // It runs on the offscreen platform unless QT_QPA_PLATFORM names another
 // (QT_QPA_PLATFORM=xcb under Xvfb measures the native windows as well).
-#include "app/about_box.h"
-#include "app/application.h"
-#include "app/main_window.h"
-#include "display/main_form.h"
-#include "display/surface.h"
+#include "desktop/about_box.h"
+#include "desktop/application.h"
+#include "desktop/main_window.h"
+#include "desktop/surface.h"
+#include "layout/tables.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -60,15 +60,15 @@ long heapInUseKiB()
     return long(mallinfo2().uordblks / 1024);
 }
 
-void pressButtons(app::MainWindow &window, long presses)
+void pressButtons(desktop::MainWindow &window, long presses)
 {
-    QLineEdit *text1 = window.form().textBox("Text1");
-    QLineEdit *text2 = window.form().textBox("Text2");
+    QLineEdit *text1 = window.textBox(layout::widget("Text1"));
+    QLineEdit *text2 = window.textBox(layout::widget("Text2"));
     text1->setText(QStringLiteral("9"));
     text2->setText(QStringLiteral("7"));
-    QPushButton *calculate = window.form().button("Command1");
-    QPushButton *previous = window.form().button("Command2");
-    QPushButton *next = window.form().button("Command3");
+    QPushButton *calculate = window.button(layout::widget("Command1"));
+    QPushButton *previous = window.button(layout::widget("Command2"));
+    QPushButton *next = window.button(layout::widget("Command3"));
 
     const auto start = std::chrono::steady_clock::now();
     long baseline = 0;
@@ -87,7 +87,7 @@ void pressButtons(app::MainWindow &window, long presses)
             baseline = residentKiB("VmRSS");
         if (press % (presses / 10 > 0 ? presses / 10 : 1) == 0)
             std::printf("presses %7ld  step %5d  rss %6ld KiB  peak %6ld KiB\n", press,
-                        window.Current_Step(), residentKiB("VmRSS"), residentKiB("VmHWM"));
+                        window.form().Current_Step(), residentKiB("VmRSS"), residentKiB("VmHWM"));
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -107,12 +107,12 @@ void printMemory(const char *what, long openings)
 // keyboard, closes it with a click on its button or with Esc, alternately.
 // Returns false when the box did not open, or did not close by itself and
 // was closed by a watchdog after ten seconds.
-bool openAndClose(app::MainWindow &window, long opening)
+bool openAndClose(desktop::MainWindow &window, long opening)
 {
     bool opened = false;
     bool closed = false;
     QTimer::singleShot(0, [&] {
-        auto *box = qobject_cast<app::AboutBox *>(QApplication::activeModalWidget());
+        auto *box = qobject_cast<desktop::AboutBox *>(QApplication::activeModalWidget());
         opened = box != nullptr;
         // The box takes the keyboard once its window is active.
         if (!box || !QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }, 5000))
@@ -133,15 +133,15 @@ bool openAndClose(app::MainWindow &window, long opening)
     watchdog.start(10000);
 
     // The click runs the box's modal loop, which ends when the box closes.
-    const QRect label4 = display::Surface::labelArea(display::MainForm::label("Label4"));
-    QTest::mouseClick(&window.form().surface(), Qt::LeftButton, {}, label4.center());
+    const QRect label4 = desktop::Surface::labelArea(layout::label("Label4"));
+    QTest::mouseClick(&window.surface(), Qt::LeftButton, {}, label4.center());
     // What the closing left for the event loop (the native window going,
     // deferred deletions) runs before the next opening, as in the program.
     QApplication::processEvents();
     return opened && closed;
 }
 
-bool openCreditsBox(app::MainWindow &window, long openings)
+bool openCreditsBox(desktop::MainWindow &window, long openings)
 {
     const auto start = std::chrono::steady_clock::now();
     long afterTen = residentKiB("VmRSS");
@@ -175,11 +175,11 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    app::prepareApplication();
+    desktop::prepareApplication();
     const long presses = argc > 1 ? std::atol(argv[1]) : 100000;
     const long openings = argc > 2 ? std::atol(argv[2]) : 1000;
 
-    app::MainWindow window;
+    desktop::MainWindow window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         std::printf("the main window did not show\n");
