@@ -9,6 +9,7 @@
 #include "layout/tables.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -145,6 +146,40 @@ private slots:
         window.button(layout::widget("Command1"))->click();
         QVERIFY(status->text(QAccessible::Name).startsWith(QStringLiteral("ลำดับที่ 49 ")));
         QVERIFY(status->text(QAccessible::Name).endsWith(QStringLiteral("ผลบวกคือ 1")));
+    }
+
+    // A screen reader speaks a sentence of no focused control only as a
+    // notification that appears (see Surface::announce); that each press
+    // sends it is checked under Orca by tests/e2e/run_orca.sh, since the
+    // offscreen platform delivers no events. Here: the status child is a
+    // notification, hidden until the first sentence, shown with each
+    // sentence as its name, and the keyboard focus stays in its box.
+    void theStatusIsANotificationShownWithEachSentence()
+    {
+        desktop::MainWindow window;
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QLineEdit *text2 = window.textBox(layout::widget("Text2"));
+        QTest::keyClicks(window.textBox(layout::widget("Text1")), QStringLiteral("5"));
+        QTest::keyClicks(text2, QStringLiteral("3"));
+        text2->setFocus();
+        QAccessibleInterface *status =
+            surfaceInterface(window)->child(SurfaceAccessible::statusChild());
+        QCOMPARE(status->role(), QAccessible::Notification);
+        QVERIFY(status->state().invisible);
+
+        window.button(layout::widget("Command3"))->click();
+        QVERIFY(!status->state().invisible);
+        QCOMPARE(status->text(QAccessible::Name),
+                 QStringLiteral("ลำดับที่ 1 ขั้นบิตที่ 1: เกตออร์ (OR) รับค่า 1 และ 1 ได้ผล 1"));
+        QCOMPARE(QApplication::focusWidget(), text2);
+
+        QTest::keyClick(text2, Qt::Key_Return);
+        QVERIFY(!status->state().invisible);
+        QCOMPARE(status->text(QAccessible::Name),
+                 QStringLiteral("ลำดับที่ 49 ขั้นบิตที่ 4: เกตออร์ (OR) รับค่า 0 และ 0 ได้ผล 0 "
+                                "ผลบวกคือ 8"));
+        QCOMPARE(QApplication::focusWidget(), text2);
     }
 };
 

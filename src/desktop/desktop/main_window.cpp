@@ -151,6 +151,10 @@ void MainWindow::applyChanges()
             moveFocusFrom(widget);
         button(widget)->setEnabled(false);
     }
+    // Last, so that a screen reader names a control that took the focus
+    // first and then says what the press did.
+    if (changes.sentence)
+        surface().announce();
 }
 
 // A button that disables itself while it has the keyboard focus would pass

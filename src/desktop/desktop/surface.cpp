@@ -3,7 +3,6 @@
 #include "desktop/colours.h"
 #include "desktop/fonts.h"
 #include "desktop/surface_accessible.h"
-#include "form/accessible_names.h"
 #include "form/main_form.h"
 #include "layout/tables.h"
 #include "layout/wire_pixels.h"
@@ -81,29 +80,17 @@ void Surface::apply(const form::Changes &changes)
     std::vector<QRect> dirty;
     dirty.reserve(changes.captions.size() + changes.colours.size() + changes.segments.size() +
                   changes.shapes.size());
+    // Captions and wire values are read by a screen reader when it visits
+    // them; the painted elements have no value interface to report changes
+    // through. Rings report that they were shown or hidden.
     for (int label : changes.captions) {
         m_lines[std::size_t(label)].reset();
         dirty.push_back(labelRepaintArea(label));
-        QAccessibleValueChangeEvent event(this, toQString(m_form.caption(label)));
-        event.setChild(SurfaceAccessible::labelChild(label));
-        QAccessible::updateAccessibility(&event);
     }
     for (int label : changes.colours)
         dirty.push_back(labelRepaintArea(label));
-    int lastNet = 0;
-    for (int segment : changes.segments) {
+    for (int segment : changes.segments)
         dirty.push_back(segmentRepaintArea(segment));
-        // A wire group changes as a whole: one event for the group.
-        const int net = layout::Segments[std::size_t(segment)].net;
-        if (net == lastNet)
-            continue;
-        lastNet = net;
-        const bool one = m_form.segmentColour(segment) == layout::Red;
-        QAccessibleValueChangeEvent event(this,
-                                          QString::fromStdString(form::wireAccessibleValue(one)));
-        event.setChild(SurfaceAccessible::wireChild(net));
-        QAccessible::updateAccessibility(&event);
-    }
     for (int shape : changes.shapes) {
         dirty.push_back(shapeRepaintArea(shape));
         QAccessible::State changed;
@@ -130,6 +117,34 @@ void Surface::apply(const form::Changes &changes)
             bounds |= area;
         update(bounds);
     }
+}
+
+// How the sentence reaches the screen reader, and why this way: Qt 6.4 has
+// no announcement event, and of what it can send, Orca speaks a sentence
+// that belongs to no focused control only as a notification that appears.
+// - A changed name or description: Qt 6.4's AT-SPI bridge sends the object
+//   itself instead of the new text with the change, which Orca cannot speak
+//   even for the control that has the focus; and for any other object Orca
+//   ignores the change.
+// - QAccessible::Alert: the bridge drops it.
+// - Text inserted into a status line: Orca speaks text changes of the
+//   focused control only.
+// - Live regions: Qt 6.4 cannot set object attributes, and Orca watches live
+//   regions in web pages only.
+// So the status child has the notification role; for each sentence it hides
+// and shows again with the sentence as its name, and Orca speaks the role and
+// the name. The keyboard focus stays where it is.
+void Surface::announce()
+{
+    const int child = SurfaceAccessible::statusChild();
+    m_statusShowing = false;
+    QAccessibleEvent hidden(this, QAccessible::ObjectHide);
+    hidden.setChild(child);
+    QAccessible::updateAccessibility(&hidden);
+    m_statusShowing = true;
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    shown.setChild(child);
+    QAccessible::updateAccessibility(&shown);
 }
 
 void Surface::paintEvent(QPaintEvent *event)

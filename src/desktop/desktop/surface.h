@@ -28,8 +28,15 @@ public:
 
     const form::MainForm &form() const { return m_form; }
 
-    /// Repaints what @p changes lists and tells a screen reader of it.
+    /// Repaints what @p changes lists and tells a screen reader of the rings
+    /// shown and hidden.
     void apply(const form::Changes &changes);
+
+    /// Tells a screen reader the form's sentence through the status
+    /// notification; the keyboard focus does not move.
+    void announce();
+    /// Whether the status notification is shown: from the first sentence on.
+    bool isStatusShowing() const { return m_statusShowing; }
 
     /// The pixel area that @p label, @p shape or @p segment paints.
     static QRect labelArea(int label);
@@ -66,6 +73,7 @@ private:
     // change of the caption.
     mutable std::vector<std::optional<CaptionLine>> m_lines;
     int m_pressedLabel = -1;
+    bool m_statusShowing = false;
 };
 
 } // namespace desktop

@@ -96,7 +96,9 @@ public:
         case ElementKind::Wire:
             return QAccessible::Graphic;
         case ElementKind::Status:
-            return QAccessible::StatusBar;
+            // A screen reader speaks a notification as it appears; see
+            // Surface::announce.
+            return QAccessible::Notification;
         }
         return QAccessible::NoRole;
     }
@@ -105,6 +107,8 @@ public:
     {
         QAccessible::State s;
         if (m_kind == ElementKind::Shape && !m_parent->surface()->form().isShapeVisible(m_position))
+            s.invisible = true;
+        if (m_kind == ElementKind::Status && !m_parent->surface()->isStatusShowing())
             s.invisible = true;
         s.readOnly = true;
         return s;
