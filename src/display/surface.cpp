@@ -298,11 +298,22 @@ void Surface::paintSegment(QPainter &painter, int segment) const
     const int x1 = toPixels(spec.x1), y1 = toPixels(spec.y1);
     const int x2 = toPixels(spec.x2), y2 = toPixels(spec.y2);
     if (isHorizontalOrVertical(spec)) {
-        // A one-pixel run covering both end pixels: whole device pixels at
-        // any integer device pixel ratio, never smeared across two.
-        painter.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
-                               QPoint(std::max(x1, x2), std::max(y1, y2))),
-                         colour);
+        // A run of whole device pixels covering both end pixels. Each logical
+        // pixel of the run becomes a square of the ratio rounded, from where
+        // the logical pixel starts (rounded as the fills of the boxes are):
+        // at a fractional ratio every wire is as thick as the others, and the
+        // runs of a wire still meet at its corners.
+        const qreal ratio = devicePixelRatioF();
+        const int thickness = std::max(1, int(std::lround(ratio)));
+        const auto device = [ratio](int logical) { return int(std::lround(logical * ratio)); };
+        const int left = device(std::min(x1, x2));
+        const int top = device(std::min(y1, y2));
+        const int right = device(std::max(x1, x2)) + thickness;
+        const int bottom = device(std::max(y1, y2)) + thickness;
+        painter.save();
+        painter.scale(1 / ratio, 1 / ratio);
+        painter.fillRect(QRect(left, top, right - left, bottom - top), colour);
+        painter.restore();
         return;
     }
     painter.save();

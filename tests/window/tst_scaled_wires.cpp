@@ -1,0 +1,213 @@
+// Wires at any scale (QT_SCALE_FACTOR, as --scale sets it): every wire is
+// made of whole device pixels in the wire's own colour, never a blend of it
+// and what lies beneath, and every wire is equally thick: as many device
+// pixels as the scale, rounded (exactly the scale at 2, 3 and 4).
+//
+// The surface is painted twice, once with every wire red and once with every
+// wire black, and nothing else changes between the two: the pixels that
+// differ are the wires' pixels.
+#include "display/geometry.h"
+#include "display/layout_data.h"
+#include "display/surface.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+using namespace display;
+
+namespace {
+
+constexpr Colour Black{0x00000000};
+
+// The segments whose pixels are checked, each with the direction in which
+// its width is measured. The diagonals are antialiased lines still; they
+// join this table once they are drawn as runs of whole pixels.
+enum class Run { Horizontal, Vertical };
+
+struct CheckedSegment {
+    int segment;
+    Run run;
+};
+
+std::vector<CheckedSegment> checkedSegments()
+{
+    std::vector<CheckedSegment> checked;
+    for (int i = 0; i < int(Segments.size()); ++i) {
+        const SegmentSpec &s = Segments[std::size_t(i)];
+        if (toPixels(s.y1) == toPixels(s.y2))
+            checked.push_back({i, Run::Horizontal});
+        else if (toPixels(s.x1) == toPixels(s.x2))
+            checked.push_back({i, Run::Vertical});
+    }
+    return checked;
+}
+
+bool isChecked(const std::vector<CheckedSegment> &checked, int segment)
+{
+    return std::any_of(checked.begin(), checked.end(),
+                       [segment](const CheckedSegment &c) { return c.segment == segment; });
+}
+
+// The device pixels that cover a logical rectangle, wholly or in part.
+QRect deviceRect(const QRect &logical, qreal ratio)
+{
+    const int left = int(std::floor(logical.left() * ratio));
+    const int top = int(std::floor(logical.top() * ratio));
+    const int right = int(std::ceil((logical.right() + 1) * ratio));
+    const int bottom = int(std::ceil((logical.bottom() + 1) * ratio));
+    return {left, top, right - left, bottom - top};
+}
+
+struct Renderings {
+    QImage red;
+    QImage black;
+    qreal ratio = 1;
+
+    bool isWire(int x, int y) const { return red.pixel(x, y) != black.pixel(x, y); }
+};
+
+// The surface with its rings and frames hidden, so that only wires lie
+// above the labels, painted with every wire red and with every wire black.
+Renderings render()
+{
+    Surface surface;
+    for (int i = 0; i < int(Shapes.size()); ++i)
+        surface.setShapeVisible(i, false);
+    surface.show();
+    Renderings result;
+    for (int i = 0; i < int(Segments.size()); ++i)
+        surface.setSegmentColour(i, Red);
+    result.red = surface.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int i = 0; i < int(Segments.size()); ++i)
+        surface.setSegmentColour(i, Black);
+    result.black = surface.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    result.ratio = result.red.devicePixelRatio();
+    return result;
+}
+
+QString where(int segment)
+{
+    const SegmentSpec &s = Segments[std::size_t(segment)];
+    return QStringLiteral("segment %1 (Line%2(%3), %4,%5-%6,%7)")
+        .arg(segment)
+        .arg(s.net)
+        .arg(s.index)
+        .arg(s.x1)
+        .arg(s.y1)
+        .arg(s.x2)
+        .arg(s.y2);
+}
+
+} // namespace
+
+class TestScaledWires : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        m_renderings = render();
+        QVERIFY(!m_renderings.red.isNull());
+        QCOMPARE(m_renderings.red.size(), m_renderings.black.size());
+        qInfo("device pixel ratio %g", m_renderings.ratio);
+    }
+
+    // No pixel of a checked wire is a blend: red in the one rendering and
+    // black in the other, exactly. Pixels that an unchecked (diagonal) wire
+    // may reach are left out.
+    void wirePixelsAreWhole()
+    {
+        const Renderings &r = m_renderings;
+        const std::vector<CheckedSegment> checked = checkedSegments();
+        QRegion unchecked;
+        for (int i = 0; i < int(Segments.size()); ++i)
+            if (!isChecked(checked, i))
+                unchecked += deviceRect(Surface::segmentArea(i), r.ratio);
+        const QRgb red = qRgb(255, 0, 0);
+        const QRgb black = qRgb(0, 0, 0);
+        for (const CheckedSegment &c : checked) {
+            const QRect area = deviceRect(Surface::segmentArea(c.segment), r.ratio) &
+                               QRect(QPoint(0, 0), r.red.size());
+            int wirePixels = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    if (!r.isWire(x, y) || unchecked.contains(QPoint(x, y)))
+                        continue;
+                    ++wirePixels;
+                    if (r.red.pixel(x, y) != red || r.black.pixel(x, y) != black) {
+                        const QString message = QStringLiteral("%1: device pixel %2,%3 is %4 / %5")
+                                                    .arg(where(c.segment))
+                                                    .arg(x)
+                                                    .arg(y)
+                                                    .arg(QColor(r.red.pixel(x, y)).name(),
+                                                         QColor(r.black.pixel(x, y)).name());
+                        QFAIL(qPrintable(message));
+                    }
+                }
+            }
+            QVERIFY2(wirePixels > 0,
+                     qPrintable(where(c.segment) + QStringLiteral(" is not drawn")));
+        }
+    }
+
+    // Across a wire, wherever no other wire comes near, lie exactly as many
+    // wire pixels as the scale rounded, in one run that overlaps the wire's
+    // own logical pixel: no wire is thinner or thicker than the others, and
+    // none is moved off its place.
+    void everyWireIsEquallyThick()
+    {
+        const Renderings &r = m_renderings;
+        const int width = std::max(1, int(std::lround(r.ratio)));
+        int crossings = 0;
+        for (const CheckedSegment &c : checkedSegments()) {
+            const SegmentSpec &s = Segments[std::size_t(c.segment)];
+            const bool horizontal = c.run == Run::Horizontal;
+            // The wire's logical row (or column) and its extent along it.
+            const int across = horizontal ? toPixels(s.y1) : toPixels(s.x1);
+            const int from = horizontal ? std::min(toPixels(s.x1), toPixels(s.x2))
+                                        : std::min(toPixels(s.y1), toPixels(s.y2));
+            const int to = horizontal ? std::max(toPixels(s.x1), toPixels(s.x2))
+                                      : std::max(toPixels(s.y1), toPixels(s.y2));
+            for (int along = from + 2; along <= to - 2; ++along) {
+                const QPoint logical = horizontal ? QPoint(along, across) : QPoint(across, along);
+                bool alone = true;
+                for (int j = 0; j < int(Segments.size()) && alone; ++j)
+                    alone = j == c.segment || !Surface::segmentArea(j).contains(logical);
+                if (!alone)
+                    continue;
+                // The device line through the middle of the logical pixel,
+                // across the wire, within one logical pixel either side.
+                const int middle = int(std::floor((along + 0.5) * r.ratio));
+                const int first = int(std::floor((across - 1) * r.ratio));
+                const int last = int(std::ceil((across + 2) * r.ratio)) - 1;
+                std::vector<int> wire;
+                for (int d = first; d <= last; ++d) {
+                    const bool on = horizontal ? r.isWire(middle, d) : r.isWire(d, middle);
+                    if (on)
+                        wire.push_back(d);
+                }
+                const QString message = QStringLiteral("%1 at logical %2,%3: %4 device pixels")
+                                            .arg(where(c.segment))
+                                            .arg(logical.x())
+                                            .arg(logical.y())
+                                            .arg(wire.size());
+                QVERIFY2(int(wire.size()) == width, qPrintable(message));
+                QVERIFY2(wire.back() - wire.front() + 1 == width, qPrintable(message));
+                const bool overlapsItsPixel =
+                    wire.back() + 1 > across * r.ratio && wire.front() < (across + 1) * r.ratio;
+                QVERIFY2(overlapsItsPixel, qPrintable(message + QStringLiteral(", off its place")));
+                ++crossings;
+            }
+        }
+        // Most positions along the wires are clear of other wires.
+        QVERIFY(crossings > 1000);
+    }
+
+private:
+    Renderings m_renderings;
+};
+
+QTEST_MAIN(TestScaledWires)
+#include "tst_scaled_wires.moc"
