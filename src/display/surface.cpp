@@ -40,6 +40,30 @@ bool isHorizontalOrVertical(const SegmentSpec &s)
     return toPixels(s.x1) == toPixels(s.x2) || toPixels(s.y1) == toPixels(s.y2);
 }
 
+// Lines (wires and borders) in whole device pixels. A line one logical pixel
+// wide is as many device pixels thick as the ratio rounded, everywhere: at a
+// fractional ratio a plain fill covers one or two device pixels depending on
+// where it lies, and lines of one diagram would be of two weights.
+int lineThickness(qreal ratio)
+{
+    return std::max(1, int(std::lround(ratio)));
+}
+
+// The device pixel where a logical coordinate begins, rounded as the painter
+// rounds the edges of a filled rectangle.
+int devicePixel(int logical, qreal ratio)
+{
+    return int(std::lround(logical * ratio));
+}
+
+void fillDeviceRect(QPainter &painter, qreal ratio, const QRect &rect, const QColor &colour)
+{
+    painter.save();
+    painter.scale(1 / ratio, 1 / ratio);
+    painter.fillRect(rect, colour);
+    painter.restore();
+}
+
 } // namespace
 
 Surface::Surface(QWidget *parent)
@@ -247,14 +271,21 @@ void Surface::paintLabel(QPainter &painter, int label) const
         painter.fillRect(area, resolve(state.back, pal));
     QRect textArea = area;
     if (spec.border) {
-        // A flat single-line border inside the box, in the window-text colour.
-        painter.fillRect(QRect(area.left(), area.top(), area.width(), 1), resolve(WindowText, pal));
-        painter.fillRect(QRect(area.left(), area.bottom(), area.width(), 1),
-                         resolve(WindowText, pal));
-        painter.fillRect(QRect(area.left(), area.top(), 1, area.height()),
-                         resolve(WindowText, pal));
-        painter.fillRect(QRect(area.right(), area.top(), 1, area.height()),
-                         resolve(WindowText, pal));
+        // A flat single-line border inside the box's own device pixels, in
+        // the window-text colour.
+        const qreal ratio = devicePixelRatioF();
+        const int thickness = lineThickness(ratio);
+        const int left = devicePixel(area.left(), ratio);
+        const int top = devicePixel(area.top(), ratio);
+        const int right = devicePixel(area.right() + 1, ratio);
+        const int bottom = devicePixel(area.bottom() + 1, ratio);
+        const QColor colour = resolve(WindowText, pal);
+        fillDeviceRect(painter, ratio, QRect(left, top, right - left, thickness), colour);
+        fillDeviceRect(painter, ratio, QRect(left, bottom - thickness, right - left, thickness),
+                       colour);
+        fillDeviceRect(painter, ratio, QRect(left, top, thickness, bottom - top), colour);
+        fillDeviceRect(painter, ratio, QRect(right - thickness, top, thickness, bottom - top),
+                       colour);
         textArea.adjust(1, 1, -1, -1);
     }
     if (state.caption.isEmpty())
@@ -298,22 +329,16 @@ void Surface::paintSegment(QPainter &painter, int segment) const
     const int x1 = toPixels(spec.x1), y1 = toPixels(spec.y1);
     const int x2 = toPixels(spec.x2), y2 = toPixels(spec.y2);
     if (isHorizontalOrVertical(spec)) {
-        // A run of whole device pixels covering both end pixels. Each logical
-        // pixel of the run becomes a square of the ratio rounded, from where
-        // the logical pixel starts (rounded as the fills of the boxes are):
-        // at a fractional ratio every wire is as thick as the others, and the
-        // runs of a wire still meet at its corners.
+        // A run of whole device pixels covering both end pixels: each
+        // logical pixel of the run is a square of the line's thickness where
+        // the logical pixel begins, so the runs of a wire meet at its corners.
         const qreal ratio = devicePixelRatioF();
-        const int thickness = std::max(1, int(std::lround(ratio)));
-        const auto device = [ratio](int logical) { return int(std::lround(logical * ratio)); };
-        const int left = device(std::min(x1, x2));
-        const int top = device(std::min(y1, y2));
-        const int right = device(std::max(x1, x2)) + thickness;
-        const int bottom = device(std::max(y1, y2)) + thickness;
-        painter.save();
-        painter.scale(1 / ratio, 1 / ratio);
-        painter.fillRect(QRect(left, top, right - left, bottom - top), colour);
-        painter.restore();
+        const int thickness = lineThickness(ratio);
+        const int left = devicePixel(std::min(x1, x2), ratio);
+        const int top = devicePixel(std::min(y1, y2), ratio);
+        const int right = devicePixel(std::max(x1, x2), ratio) + thickness;
+        const int bottom = devicePixel(std::max(y1, y2), ratio) + thickness;
+        fillDeviceRect(painter, ratio, QRect(left, top, right - left, bottom - top), colour);
         return;
     }
     painter.save();

@@ -1,11 +1,13 @@
-// Wires at any scale (QT_SCALE_FACTOR, as --scale sets it): every wire is
+// Lines at any scale (QT_SCALE_FACTOR, as --scale sets it): every wire is
 // made of whole device pixels in the wire's own colour, never a blend of it
-// and what lies beneath, and every wire is equally thick: as many device
-// pixels as the scale, rounded (exactly the scale at 2, 3 and 4).
+// and what lies beneath, and every wire and every bit box's border is equally
+// thick: as many device pixels as the scale, rounded (exactly the scale at
+// 2, 3 and 4).
 //
-// The surface is painted twice, once with every wire red and once with every
-// wire black, and nothing else changes between the two: the pixels that
-// differ are the wires' pixels.
+// For the wires the surface is painted twice, once with every wire red and
+// once with every wire black, and nothing else changes between the two: the
+// pixels that differ are the wires' pixels.
+#include "display/colours.h"
 #include "display/geometry.h"
 #include "display/layout_data.h"
 #include "display/surface.h"
@@ -88,6 +90,39 @@ Renderings render()
     return result;
 }
 
+int expectedThickness(qreal ratio)
+{
+    return std::max(1, int(std::lround(ratio)));
+}
+
+// The surface with its shapes hidden, its wires white and every bordered
+// label white and empty, so that only the borders are in the window-text
+// colour inside the boxes.
+QImage renderBorders(QColor *borderColour)
+{
+    Surface surface;
+    for (int i = 0; i < int(Shapes.size()); ++i)
+        surface.setShapeVisible(i, false);
+    for (int i = 0; i < int(Segments.size()); ++i)
+        surface.setSegmentColour(i, White);
+    for (int i = 0; i < int(Labels.size()); ++i) {
+        if (Labels[std::size_t(i)].border) {
+            surface.setBackColour(i, White);
+            surface.setCaption(i, QString());
+        }
+    }
+    surface.show();
+    *borderColour = resolve(WindowText, surface.palette());
+    return surface.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QString labelName(int label)
+{
+    const LabelSpec &spec = Labels[std::size_t(label)];
+    const QString name = QString::fromLatin1(spec.name.data(), qsizetype(spec.name.size()));
+    return spec.index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(spec.index);
+}
+
 QString where(int segment)
 {
     const SegmentSpec &s = Segments[std::size_t(segment)];
@@ -103,7 +138,7 @@ QString where(int segment)
 
 } // namespace
 
-class TestScaledWires : public QObject {
+class TestScaledLines : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase()
@@ -159,7 +194,7 @@ private slots:
     void everyWireIsEquallyThick()
     {
         const Renderings &r = m_renderings;
-        const int width = std::max(1, int(std::lround(r.ratio)));
+        const int width = expectedThickness(r.ratio);
         int crossings = 0;
         for (const CheckedSegment &c : checkedSegments()) {
             const SegmentSpec &s = Segments[std::size_t(c.segment)];
@@ -205,9 +240,59 @@ private slots:
         QVERIFY(crossings > 1000);
     }
 
+    // From the middle of each bit box outwards, on each of its four sides,
+    // the border is a run of exactly the wires' thickness: no box is framed
+    // more heavily than another, and no side more than another.
+    void boxBordersAreEquallyThick()
+    {
+        QColor border;
+        const QImage image = renderBorders(&border);
+        const qreal ratio = image.devicePixelRatio();
+        const int thickness = expectedThickness(ratio);
+        int boxes = 0;
+        for (int i = 0; i < int(Labels.size()); ++i) {
+            if (!Labels[std::size_t(i)].border)
+                continue;
+            ++boxes;
+            const QRect box = Surface::labelArea(i);
+            for (const QPoint step : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
+                // A line from inside the box across this side, clear of the
+                // wires that end on the box (they are drawn over its border).
+                const QPoint side = step.x() != 0 ? QPoint(0, 1) : QPoint(1, 0);
+                QPoint logical = box.center();
+                for (int offset : {0, 3, -3, 6, -6}) {
+                    logical = box.center() + side * offset;
+                    QPoint edge = logical;
+                    while (box.contains(edge + step))
+                        edge += step;
+                    bool clear = true;
+                    for (int j = 0; j < int(Segments.size()) && clear; ++j)
+                        clear = !Surface::segmentArea(j).contains(edge);
+                    if (clear)
+                        break;
+                }
+                // Inside the box to its border, then along the border.
+                QPoint p(int((logical.x() + 0.5) * ratio), int((logical.y() + 0.5) * ratio));
+                const int reach = int(std::max(box.width(), box.height()) * ratio);
+                for (int n = 0; n < reach && image.pixelColor(p) != border; ++n)
+                    p += step;
+                int run = 0;
+                for (; image.pixelColor(p) == border && run <= thickness; p += step)
+                    ++run;
+                const QString message = QStringLiteral("%1 towards %2,%3: %4 device pixels")
+                                            .arg(labelName(i))
+                                            .arg(step.x())
+                                            .arg(step.y())
+                                            .arg(run);
+                QVERIFY2(run == thickness, qPrintable(message));
+            }
+        }
+        QCOMPARE(boxes, 48);
+    }
+
 private:
     Renderings m_renderings;
 };
 
-QTEST_MAIN(TestScaledWires)
-#include "tst_scaled_wires.moc"
+QTEST_MAIN(TestScaledLines)
+#include "tst_scaled_lines.moc"
