@@ -12,9 +12,7 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
-#ifdef ADDER_SIM_HAVE_XCB
 #include <xcb/xcb.h>
-#endif
 #endif
 
 namespace app {
@@ -68,16 +66,12 @@ QList<QByteArray> platformsToTry(const DisplaySettings &settings)
 
 bool connectX11(const QByteArray &display)
 {
-#ifdef ADDER_SIM_HAVE_XCB
     // The connection Qt's xcb plugin will make, made and closed: it fails
     // as Qt would for a server that is not there or refuses us.
     xcb_connection_t *connection = xcb_connect(display.constData(), nullptr);
     const bool connected = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);
     return connected;
-#else
-    return !display.isEmpty();
-#endif
 }
 
 bool connectWayland(const QByteArray &socketPath)
