@@ -1,8 +1,8 @@
 // A soak of presses on the offscreen window: next, previous and calculate,
 // with an operand change whenever next has disabled itself. Prints the
 // resident memory as it goes, so that growth shows.
-#include "app/application.h"
-#include "app/main_window.h"
+#include "desktop/application.h"
+#include "desktop/main_window.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -33,18 +33,18 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    app::prepareApplication();
+    desktop::prepareApplication();
     const long presses = argc > 1 ? std::atol(argv[1]) : 100000;
 
-    app::MainWindow window;
+    desktop::MainWindow window;
     window.show();
-    QLineEdit *text1 = window.form().textBox("Text1");
-    QLineEdit *text2 = window.form().textBox("Text2");
+    QLineEdit *text1 = window.textBox(layout::widget("Text1"));
+    QLineEdit *text2 = window.textBox(layout::widget("Text2"));
     text1->setText(QStringLiteral("9"));
     text2->setText(QStringLiteral("7"));
-    QPushButton *calculate = window.form().button("Command1");
-    QPushButton *previous = window.form().button("Command2");
-    QPushButton *next = window.form().button("Command3");
+    QPushButton *calculate = window.button(layout::widget("Command1"));
+    QPushButton *previous = window.button(layout::widget("Command2"));
+    QPushButton *next = window.button(layout::widget("Command3"));
 
     const auto start = std::chrono::steady_clock::now();
     long baseline = 0;
@@ -63,7 +63,7 @@ int main(int argc, char **argv)
             baseline = residentKiB("VmRSS");
         if (press % (presses / 10 > 0 ? presses / 10 : 1) == 0)
             std::printf("presses %7ld  step %5d  rss %6ld KiB  peak %6ld KiB\n", press,
-                        window.Current_Step(), residentKiB("VmRSS"), residentKiB("VmHWM"));
+                        window.form().Current_Step(), residentKiB("VmRSS"), residentKiB("VmHWM"));
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
