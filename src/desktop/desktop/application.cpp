@@ -114,11 +114,13 @@ std::optional<int> beforeApplication(int argc, char **argv)
     case CommandLine::Action::Run:
         break;
     }
-    const DisplayCheck display =
-        findGraphicalDisplay(DisplaySettings::ofProcess(arguments), DisplayConnectors::system());
-    if (!display.found) {
-        print(stderr, display.problem);
-        return 1;
+    if (mayLackDisplay()) {
+        const DisplayCheck display = findGraphicalDisplay(DisplaySettings::ofProcess(arguments),
+                                                          DisplayConnectors::system());
+        if (!display.found) {
+            print(stderr, display.problem);
+            return 1;
+        }
     }
     if (line.scale)
         applyScale(*line.scale, argc, argv);

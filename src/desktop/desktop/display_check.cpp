@@ -132,15 +132,18 @@ DisplayConnectors DisplayConnectors::system()
     return {connectX11, connectWayland};
 }
 
+bool mayLackDisplay()
+{
+#ifdef ADDER_SIM_X11_OR_WAYLAND
+    return true;
+#else
+    return false;
+#endif
+}
+
 DisplayCheck findGraphicalDisplay(const DisplaySettings &settings,
                                   const DisplayConnectors &connectors)
 {
-#ifndef ADDER_SIM_X11_OR_WAYLAND
-    // Windows and macOS: the desktop is always there.
-    Q_UNUSED(settings);
-    Q_UNUSED(connectors);
-    return {true, {}};
-#else
     QList<Reason> reasons;
     const bool nothingSet = settings.platform.isEmpty() && settings.xDisplay.isEmpty() &&
                             settings.waylandDisplay.isEmpty() && !settings.waylandSocket;
@@ -193,7 +196,6 @@ DisplayCheck findGraphicalDisplay(const DisplaySettings &settings,
                      QStringLiteral("no graphical display found (%1); run it inside a desktop "
                                     "session")
                          .arg(english.join(QStringLiteral("; "))))};
-#endif
 }
 
 } // namespace desktop

@@ -35,9 +35,14 @@ struct DisplayCheck {
     QString problem;
 };
 
-/// Looks for the display Qt would use, without loading Qt's platform
-/// plugins: a platform that needs no display (offscreen, minimal, ...) is
-/// taken at its word; X11 and Wayland are connected to and let go again.
+/// Whether the program may start without a graphical display: on X11 and
+/// Wayland systems. On Windows and macOS the desktop is always there.
+bool mayLackDisplay();
+
+/// Looks for the display Qt would use on an X11 or Wayland system, without
+/// loading Qt's platform plugins: a platform that needs no display
+/// (offscreen, minimal, ...) is taken at its word; X11 and Wayland are
+/// connected to and let go again.
 DisplayCheck findGraphicalDisplay(const DisplaySettings &settings,
                                   const DisplayConnectors &connectors);
 
