@@ -1,14 +1,14 @@
 // The fonts' share of the start-up, as the program meets it: after the
-// QApplication, app::prepareApplication() (which registers the embedded Thai
+// QApplication, desktop::prepareApplication() (which registers the embedded Thai
 // font), then the first Thai caption measured in the design font (font
 // database, font engines). And, in a process whose font database is loaded
-// already, display::installFontSubstitutions() alone: the registration
+// already, desktop::installFontSubstitutions() alone: the registration
 // itself. Each happens once per process, so the program runs itself once per
 // sample and prints the medians and ranges in microseconds.
 //
 //   font_setup [SAMPLES]     default 21; QT_QPA_PLATFORM defaults to offscreen
-#include "app/application.h"
-#include "display/fonts.h"
+#include "desktop/application.h"
+#include "desktop/fonts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -34,14 +34,14 @@ int measureOnce(int argc, char **argv)
     if (argc > 2 && std::strcmp(argv[2], "loaded") == 0) {
         QFontDatabase::families();
         timer.start();
-        display::installFontSubstitutions();
+        desktop::installFontSubstitutions();
         registration = timer.nsecsElapsed();
     } else {
         timer.start();
-        app::prepareApplication();
+        desktop::prepareApplication();
         prepare = timer.nsecsElapsed();
         timer.restart();
-        const QFontMetrics metrics(display::fontFor(display::FontKind::Default));
+        const QFontMetrics metrics(desktop::fontFor(layout::FontKind::Default));
         metrics.horizontalAdvance(QStringLiteral("เกี่ยวกับผู้จัดทำ :"));
         first = timer.nsecsElapsed();
     }

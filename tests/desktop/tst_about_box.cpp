@@ -6,6 +6,7 @@
 #include "desktop/colours.h"
 #include "desktop/fonts.h"
 #include "desktop/picture_box.h"
+#include "desktop/shared_palette_style.h"
 #include "desktop/text.h"
 #include "desktop/thai_translator.h"
 #include "form/credits.h"
@@ -167,6 +168,17 @@ private:
     int m_clicks = 0;
 };
 
+// The controls the style draws from its pixmap cache: the button and the
+// scroll bars of the two text boxes.
+QList<QWidget *> cachedControls(const desktop::AboutBox *box)
+{
+    QList<QWidget *> controls{box->findChild<QPushButton *>(QStringLiteral("Command1"))};
+    for (const char *name : {"Text1", "Text2"})
+        if (auto *edit = box->findChild<QPlainTextEdit *>(QString::fromLatin1(name)))
+            controls << edit->verticalScrollBar();
+    return controls;
+}
+
 enum class EditKind { LineEdit, PlainTextEdit, ReadOnlyPlainTextEdit, TextEdit };
 enum class Closer { Button, Escape, CloseBox };
 
@@ -199,6 +211,9 @@ private slots:
     void closing();
     void editsAreGoneAfterReopening();
     void ownerTakesNoInputWhileOpen();
+    void reopeningDrawsWithTheFirstPalettes();
+    void cachedControlsLookAsWithTheApplicationStyle_data();
+    void cachedControlsLookAsWithTheApplicationStyle();
 
     void translations_data();
     void translations();
@@ -585,6 +600,64 @@ void TestAboutBox::ownerTakesNoInputWhileOpen()
 
     QTest::mouseClick(owner.windowHandle(), Qt::LeftButton, {}, button);
     QCOMPARE(owner.clicks(), 2);
+}
+
+// Every box is built anew, and so are the palettes of its controls; the
+// style must still be handed the palettes of the first opening, or it caches
+// the controls' pixmaps again at every opening.
+void TestAboutBox::reopeningDrawsWithTheFirstPalettes()
+{
+    Owner owner;
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+
+    QList<QList<qint64>> openings;
+    for (int opening = 1; opening <= 3; ++opening) {
+        QList<qint64> keys;
+        const ModalRun run = runModal(&owner, [&](desktop::AboutBox *box) {
+            for (const QWidget *control : cachedControls(box)) {
+                const auto *style = qobject_cast<desktop::SharedPaletteStyle *>(control->style());
+                keys << (style ? style->sharedPalette(control->palette()).cacheKey() : 0);
+            }
+            box->close();
+        });
+        QVERIFY(!run.closedByWatchdog);
+        QCOMPARE(keys.size(), 3);
+        QVERIFY2(!keys.contains(0), "a control is drawn with another style");
+        openings << keys;
+    }
+    QCOMPARE(openings.at(1), openings.at(0));
+    QCOMPARE(openings.at(2), openings.at(0));
+}
+
+void TestAboutBox::cachedControlsLookAsWithTheApplicationStyle_data()
+{
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("enabled") << true;
+    QTest::newRow("disabled") << false;
+}
+
+void TestAboutBox::cachedControlsLookAsWithTheApplicationStyle()
+{
+    QFETCH(bool, enabled);
+
+    desktop::AboutBox box;
+    box.setEnabled(enabled);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QList<QWidget *> controls = cachedControls(&box);
+    QCOMPARE(controls.size(), 3);
+    QList<QImage> shared;
+    for (QWidget *control : controls)
+        shared << control->grab().toImage();
+    for (QWidget *control : controls) {
+        control->setStyle(nullptr);
+        QCOMPARE(control->style(), QApplication::style());
+    }
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        QVERIFY2(controls.at(i)->grab().toImage() == shared.at(i),
+                 qPrintable(controls.at(i)->objectName()));
 }
 
 void TestAboutBox::translations_data()

@@ -18,8 +18,11 @@ using namespace layout;
 std::string controlName(std::string_view name, int index)
 {
     std::string text(name);
-    if (index >= 0)
-        text += "(" + std::to_string(index) + ")";
+    if (index >= 0) {
+        text += '(';
+        text += std::to_string(index);
+        text += ')';
+    }
     return text;
 }
 

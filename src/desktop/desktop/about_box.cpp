@@ -3,6 +3,7 @@
 #include "desktop/colours.h"
 #include "desktop/fonts.h"
 #include "desktop/picture_box.h"
+#include "desktop/shared_palette_style.h"
 #include "desktop/text.h"
 #include "form/credits.h"
 #include "layout/credits_box.h"
@@ -141,6 +142,13 @@ AboutBox::AboutBox(QWidget *owner)
     close->setObjectName(QStringLiteral("Command1"));
     close->setGeometry(pixelRect(credits::Command1));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+
+    // The style draws push buttons and scroll bars from its pixmap cache, by
+    // palette; with the palettes of the first opening, it finds them again.
+    SharedPaletteStyle *shared = SharedPaletteStyle::instance();
+    close->setStyle(shared);
+    text1->verticalScrollBar()->setStyle(shared);
+    text2->verticalScrollBar()->setStyle(shared);
 
     setTabOrder(text1, close);
     setTabOrder(close, text2);
