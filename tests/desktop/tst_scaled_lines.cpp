@@ -109,9 +109,9 @@ Renderings render()
 
 QString labelName(int label)
 {
-    const LabelSpec &spec = Labels[std::size_t(label)];
-    const QString name = QString::fromLatin1(spec.name.data(), qsizetype(spec.name.size()));
-    return spec.index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(spec.index);
+    const LabelSpec &row = Labels[std::size_t(label)];
+    const QString name = QString::fromLatin1(row.name.data(), qsizetype(row.name.size()));
+    return row.index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(row.index);
 }
 
 QString where(int segment)
