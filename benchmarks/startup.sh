@@ -95,7 +95,7 @@ trap 'exit 130' INT TERM
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/xvfb.sh"
 
 if ! start_xvfb 1280 1024 "$work/xvfb.log"; then
-    echo "startup: no Xvfb would start on :91 to :99" >&2
+    echo "startup: no Xvfb would start" >&2
     exit 1
 fi
 mkdir -m 700 "$work/runtime"

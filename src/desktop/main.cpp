@@ -9,7 +9,11 @@
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> status = desktop::beforeApplication(argc, argv))
+        return *status;
     QApplication application(argc, argv);
+    if (const std::optional<int> status = desktop::refuseLeftoverArguments())
+        return *status;
 #ifdef ADDER_SIM_STARTUP_PROBE
     installFirstFrameProbe(application);
 #endif

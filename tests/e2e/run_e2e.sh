@@ -122,7 +122,7 @@ read -r link_x link_y < <(centre_of 7200 7440 2415 255) # Label4
 # shellcheck source=../../scripts/lib/xvfb.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xvfb.sh"
 
-start_xvfb "$screen_w" "$screen_h" "$work/xvfb.log" || give_up "Xvfb starts on a free display in :91 to :99"
+start_xvfb "$screen_w" "$screen_h" "$work/xvfb.log" || give_up "Xvfb starts on a free display"
 echo "Xvfb on $DISPLAY (${screen_w}x${screen_h})"
 mkdir -m 700 "$work/runtime"
 

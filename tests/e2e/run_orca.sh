@@ -210,7 +210,7 @@ fi
 
 # shellcheck source=../../scripts/lib/xvfb.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xvfb.sh"
-start_xvfb 1280 1024 "$work/xvfb.log" || give_up "Xvfb starts on a free display in :91 to :99"
+start_xvfb 1280 1024 "$work/xvfb.log" || give_up "Xvfb starts on a free display"
 echo "Xvfb on $DISPLAY"
 
 greeted() {

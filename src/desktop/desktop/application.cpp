@@ -1,12 +1,140 @@
 #include "desktop/application.h"
 
+#include "desktop/command_line.h"
+#include "desktop/display_check.h"
 #include "desktop/fonts.h"
 #include "desktop/thai_translator.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QScreen>
 #include <QStyle>
 
+#include <cstdio>
+#include <variant>
+#include <vector>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace desktop {
+
+namespace {
+
+// Set for the program started again at the scale that fits: that scale.
+constexpr char FittedScaleVariable[] = "ADDER_SIM_FITTED_SCALE";
+
+void print(std::FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+// The screen's available geometry, in logical pixels without a scale of
+// ours, and this program's file, from a short-lived application object:
+// the screen is known only once one exists.
+QSize measureScreen(int argc, char **argv, QString *program)
+{
+    // Qt takes its own options out of the arguments it is given: give it a
+    // copy, so that the program can start again with the same arguments.
+    std::vector<char *> arguments(argv, argv + argc);
+    arguments.push_back(nullptr);
+    int count = argc;
+    // Only measuring: no session manager is to see this application come
+    // and go.
+    const QByteArray sessionManager = qgetenv("SESSION_MANAGER");
+    qunsetenv("SESSION_MANAGER");
+    QSize available;
+    {
+        const QGuiApplication measuring(count, arguments.data());
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            available = screen->availableGeometry().size();
+        *program = QCoreApplication::applicationFilePath();
+    }
+    if (!sessionManager.isNull())
+        qputenv("SESSION_MANAGER", sessionManager);
+    return available;
+}
+
+// Qt reads its scale factor, QT_SCALE_FACTOR, as the application object is
+// made. The program measures the screen, lowers the scale to what fits and
+// starts itself again with QT_SCALE_FACTOR set and the fitted scale in
+// ADDER_SIM_FITTED_SCALE, which the new process takes as it is.
+void applyScale(const ScaleRequest &request, int argc, char **argv)
+{
+    const QByteArray fitted = qgetenv(FittedScaleVariable);
+    qunsetenv(FittedScaleVariable);
+    const auto previous = parseScale(QString::fromLatin1(fitted));
+    if (const ScaleRequest *scale = std::get_if<ScaleRequest>(&previous);
+        scale && !scale->largestThatFits && scale->quarters <= request.quarters) {
+        qputenv("QT_SCALE_FACTOR", fitted);
+        return;
+    }
+    if (request.quarters == SmallestScale) {
+        qputenv("QT_SCALE_FACTOR", "1");
+        return;
+    }
+
+    // --scale replaces any scale factor of the environment.
+    qunsetenv("QT_SCALE_FACTOR");
+    QString program;
+    const QSize available = measureScreen(argc, argv, &program);
+    const int quarters =
+        available.isEmpty() ? request.quarters : fittingScale(available, request.quarters);
+    print(stderr, scaleNote(request, quarters));
+    const QByteArray factor = scaleText(quarters).toLatin1();
+    qputenv("QT_SCALE_FACTOR", factor);
+#ifdef Q_OS_UNIX
+    qputenv(FittedScaleVariable, factor);
+    ::execv(QFile::encodeName(program).constData(), argv);
+    // The program could not start again: it goes on in this process, whose
+    // next application object reads the scale factor afresh.
+    qunsetenv(FittedScaleVariable);
+#endif
+}
+
+} // namespace
+
+std::optional<int> beforeApplication(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine line = readCommandLine(arguments, QtOptions::MayFollow);
+    switch (line.action) {
+    case CommandLine::Action::ShowHelp:
+    case CommandLine::Action::ShowVersion:
+        print(stdout, line.text);
+        return 0;
+    case CommandLine::Action::Refuse:
+        print(stderr, line.text);
+        return 2;
+    case CommandLine::Action::Run:
+        break;
+    }
+    if (mayLackDisplay()) {
+        const DisplayCheck display = findGraphicalDisplay(DisplaySettings::ofProcess(arguments),
+                                                          DisplayConnectors::system());
+        if (!display.found) {
+            print(stderr, display.problem);
+            return 1;
+        }
+    }
+    if (line.scale)
+        applyScale(*line.scale, argc, argv);
+    return std::nullopt;
+}
+
+std::optional<int> refuseLeftoverArguments()
+{
+    const CommandLine line = readCommandLine(QCoreApplication::arguments(), QtOptions::Removed);
+    if (line.action != CommandLine::Action::Refuse)
+        return std::nullopt;
+    print(stderr, line.text);
+    return 2;
+}
 
 void prepareApplication()
 {

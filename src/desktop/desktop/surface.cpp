@@ -13,6 +13,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 namespace desktop {
@@ -22,6 +23,22 @@ namespace {
 QRect toQRect(const layout::PixelRect &r)
 {
     return {r.x, r.y, r.width, r.height};
+}
+
+// Lines (wires and borders) in whole device pixels. A line one logical pixel
+// wide is as many device pixels thick as the ratio rounded, everywhere: at a
+// fractional ratio a plain fill covers one or two device pixels depending on
+// where it lies, and lines of one diagram would be of two weights.
+int lineThickness(qreal ratio)
+{
+    return std::max(1, int(std::lround(ratio)));
+}
+
+// The device pixel where a logical coordinate begins, rounded as the painter
+// rounds the edges of a filled rectangle.
+int devicePixel(int logical, qreal ratio)
+{
+    return int(std::lround(logical * ratio));
 }
 
 } // namespace
@@ -177,12 +194,22 @@ void Surface::paintLabel(QPainter &painter, int label) const
         painter.fillRect(area, qColor(m_form.backColour(label)));
     QRect textArea = area;
     if (spec.border) {
-        // A flat single-line border inside the box, in the window-text colour.
+        // A flat single-line border inside the box's own device pixels, in
+        // the window-text colour.
         const QColor border = qColor(layout::WindowText);
-        painter.fillRect(QRect(area.left(), area.top(), area.width(), 1), border);
-        painter.fillRect(QRect(area.left(), area.bottom(), area.width(), 1), border);
-        painter.fillRect(QRect(area.left(), area.top(), 1, area.height()), border);
-        painter.fillRect(QRect(area.right(), area.top(), 1, area.height()), border);
+        const qreal ratio = devicePixelRatioF();
+        const int thickness = lineThickness(ratio);
+        const int left = devicePixel(area.left(), ratio);
+        const int top = devicePixel(area.top(), ratio);
+        const int right = devicePixel(area.right() + 1, ratio);
+        const int bottom = devicePixel(area.bottom() + 1, ratio);
+        painter.save();
+        painter.scale(1 / ratio, 1 / ratio); // device pixels
+        painter.fillRect(QRect(left, top, right - left, thickness), border);
+        painter.fillRect(QRect(left, bottom - thickness, right - left, thickness), border);
+        painter.fillRect(QRect(left, top, thickness, bottom - top), border);
+        painter.fillRect(QRect(right - thickness, top, thickness, bottom - top), border);
+        painter.restore();
         textArea.adjust(1, 1, -1, -1);
     }
     const std::u16string &caption = m_form.caption(label);
@@ -224,11 +251,23 @@ void Surface::paintShape(QPainter &painter, int shape) const
 void Surface::paintSegment(QPainter &painter, int segment) const
 {
     // Runs of whole logical pixels, never antialiased: every device pixel of
-    // a wire has the wire's colour, on the slanted wires too.
+    // a wire has the wire's colour, on the slanted wires too. Each logical
+    // pixel of a run is a square of the line's thickness where the logical
+    // pixel begins, so the runs of a wire meet at its corners.
     const QColor colour = qColor(m_form.segmentColour(segment));
+    const qreal ratio = devicePixelRatioF();
+    const int thickness = lineThickness(ratio);
+    painter.save();
+    painter.scale(1 / ratio, 1 / ratio); // device pixels
     for (const layout::PixelRect &run :
-         layout::segmentPixels(layout::Segments[std::size_t(segment)]))
-        painter.fillRect(toQRect(run), colour);
+         layout::segmentPixels(layout::Segments[std::size_t(segment)])) {
+        const int left = devicePixel(run.x, ratio);
+        const int top = devicePixel(run.y, ratio);
+        const int right = devicePixel(run.x + run.width - 1, ratio) + thickness;
+        const int bottom = devicePixel(run.y + run.height - 1, ratio) + thickness;
+        painter.fillRect(QRect(left, top, right - left, bottom - top), colour);
+    }
+    painter.restore();
 }
 
 void Surface::mousePressEvent(QMouseEvent *event)

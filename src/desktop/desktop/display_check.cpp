@@ -1,0 +1,201 @@
+#include "desktop/display_check.h"
+
+#include "desktop/command_line.h"
+
+#include <QList>
+#include <QtGlobal>
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+#define ADDER_SIM_X11_OR_WAYLAND 1
+#include <cerrno>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+#endif
+
+namespace desktop {
+
+namespace {
+
+struct Reason {
+    QString thai;
+    QString english;
+};
+
+QString quoted(const QByteArray &name)
+{
+    return QLatin1Char('"') + QString::fromLocal8Bit(name) + QLatin1Char('"');
+}
+
+// Where a Wayland client connects: WAYLAND_DISPLAY as a path, or a name in
+// XDG_RUNTIME_DIR, "wayland-0" when unset. Empty when there is no such
+// directory.
+QByteArray waylandSocketPath(const DisplaySettings &settings)
+{
+    const QByteArray name =
+        settings.waylandDisplay.isEmpty() ? QByteArray("wayland-0") : settings.waylandDisplay;
+    if (name.startsWith('/'))
+        return name;
+    if (settings.runtimeDir.isEmpty())
+        return {};
+    return settings.runtimeDir + '/' + name;
+}
+
+// The platforms Qt will try, in order: "wayland;xcb" is two, and anything
+// after a colon is the plugin's own parameters. Without a platform, Qt on
+// X11 and Wayland desktops tries Wayland (where it runs) and X11.
+QList<QByteArray> platformsToTry(const DisplaySettings &settings)
+{
+    QList<QByteArray> platforms;
+    if (settings.platform.isEmpty()) {
+        if (!settings.waylandDisplay.isEmpty() || settings.waylandSocket)
+            platforms << QByteArray("wayland");
+        platforms << QByteArray("xcb");
+        return platforms;
+    }
+    for (const QByteArray &entry : settings.platform.split(';')) {
+        const qsizetype colon = entry.indexOf(':');
+        platforms << (colon < 0 ? entry : entry.left(colon)).trimmed();
+    }
+    return platforms;
+}
+
+#ifdef ADDER_SIM_X11_OR_WAYLAND
+
+bool connectX11(const QByteArray &display)
+{
+    // The connection Qt's xcb plugin will make, made and closed: it fails
+    // as Qt would for a server that is not there or refuses us.
+    xcb_connection_t *connection = xcb_connect(display.constData(), nullptr);
+    const bool connected = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return connected;
+}
+
+bool connectWayland(const QByteArray &socketPath)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (socketPath.isEmpty() || std::size_t(socketPath.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, socketPath.constData(), std::size_t(socketPath.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    int result = 0;
+    do {
+        result = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address);
+    } while (result != 0 && errno == EINTR);
+    ::close(fd);
+    return result == 0;
+}
+
+#else
+
+bool connectX11(const QByteArray &)
+{
+    return true;
+}
+
+bool connectWayland(const QByteArray &)
+{
+    return true;
+}
+
+#endif
+
+} // namespace
+
+DisplaySettings DisplaySettings::ofProcess(const QStringList &arguments)
+{
+    DisplaySettings settings;
+    settings.platform = qgetenv("QT_QPA_PLATFORM");
+    settings.xDisplay = qgetenv("DISPLAY");
+    settings.waylandDisplay = qgetenv("WAYLAND_DISPLAY");
+    settings.runtimeDir = qgetenv("XDG_RUNTIME_DIR");
+    settings.waylandSocket = !qgetenv("WAYLAND_SOCKET").isEmpty();
+    // Qt's own options win over the environment, as in Qt.
+    for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == QLatin1String("-platform") || argument == QLatin1String("--platform"))
+            settings.platform = arguments[++i].toLocal8Bit();
+        else if (argument == QLatin1String("-display") || argument == QLatin1String("--display"))
+            settings.xDisplay = arguments[++i].toLocal8Bit();
+    }
+    return settings;
+}
+
+DisplayConnectors DisplayConnectors::system()
+{
+    return {connectX11, connectWayland};
+}
+
+bool mayLackDisplay()
+{
+#ifdef ADDER_SIM_X11_OR_WAYLAND
+    return true;
+#else
+    return false;
+#endif
+}
+
+DisplayCheck findGraphicalDisplay(const DisplaySettings &settings,
+                                  const DisplayConnectors &connectors)
+{
+    QList<Reason> reasons;
+    const bool nothingSet = settings.platform.isEmpty() && settings.xDisplay.isEmpty() &&
+                            settings.waylandDisplay.isEmpty() && !settings.waylandSocket;
+    if (nothingSet) {
+        reasons << Reason{QStringLiteral("ไม่ได้ตั้งค่า DISPLAY หรือ WAYLAND_DISPLAY"),
+                          QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set")};
+    } else {
+        for (const QByteArray &platform : platformsToTry(settings)) {
+            if (platform == "xcb") {
+                if (settings.xDisplay.isEmpty()) {
+                    reasons << Reason{QStringLiteral("ไม่ได้ตั้งค่า DISPLAY"),
+                                      QStringLiteral("DISPLAY is not set")};
+                    continue;
+                }
+                if (connectors.x11(settings.xDisplay))
+                    return {true, {}};
+                reasons << Reason{
+                    QStringLiteral("เชื่อมต่อกับจอ X %1 ไม่ได้").arg(quoted(settings.xDisplay)),
+                    QStringLiteral("cannot connect to the X display %1")
+                        .arg(quoted(settings.xDisplay))};
+            } else if (platform.startsWith("wayland")) {
+                if (settings.waylandSocket)
+                    return {true, {}};
+                const QByteArray path = waylandSocketPath(settings);
+                if (path.isEmpty()) {
+                    reasons << Reason{QStringLiteral("ไม่ได้ตั้งค่า XDG_RUNTIME_DIR ของ Wayland"),
+                                      QStringLiteral("XDG_RUNTIME_DIR is not set for Wayland")};
+                    continue;
+                }
+                if (connectors.wayland(path))
+                    return {true, {}};
+                reasons << Reason{
+                    QStringLiteral("เชื่อมต่อกับ Wayland %1 ไม่ได้").arg(quoted(path)),
+                    QStringLiteral("cannot connect to the Wayland display %1").arg(quoted(path))};
+            } else {
+                // offscreen, minimal, eglfs, vnc, ...: no desktop needed.
+                return {true, {}};
+            }
+        }
+    }
+    QStringList thai;
+    QStringList english;
+    for (const Reason &reason : reasons) {
+        thai << reason.thai;
+        english << reason.english;
+    }
+    return {false,
+            twoLines(QStringLiteral("ไม่พบจอแสดงผลแบบกราฟิก (%1) โปรดเปิดโปรแกรมนี้จากในเดสก์ท็อป")
+                         .arg(thai.join(QStringLiteral(" และ "))),
+                     QStringLiteral("no graphical display found (%1); run it inside a desktop "
+                                    "session")
+                         .arg(english.join(QStringLiteral("; "))))};
+}
+
+} // namespace desktop
