@@ -12,11 +12,15 @@
 
 int main(int argc, char *argv[])
 {
+    markPhase("main");
     QApplication application(argc, argv);
+    markPhase("QApplication");
     installFirstFrameProbe(application);
 
     QWidget window;
     window.setFixedSize(705, 522);
+    markPhase("window");
     window.show();
+    markPhase("show");
     return QApplication::exec();
 }

@@ -47,6 +47,22 @@ long long sinceProcessStart()
     return nanoseconds(CLOCK_BOOTTIME) - ticks * (1'000'000'000LL / sysconf(_SC_CLK_TCK));
 }
 
+// The start-up's phases as the program marks them, in nanoseconds since the
+// process started; printed after the first frame when ADDER_SIM_PHASES is set.
+struct Phase {
+    const char *name;
+    long long at;
+};
+inline Phase phases[16];
+inline int phaseCount = 0;
+
+/// Marks the end of the start-up phase @p name.
+inline void markPhase(const char *name)
+{
+    if (phaseCount < 16)
+        phases[phaseCount++] = {name, sinceProcessStart()};
+}
+
 class FirstFrameProbe final : public QObject {
 public:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -55,9 +71,13 @@ public:
             QCoreApplication::instance()->removeEventFilter(this);
             // The whole paint pass and its flush to the display run inside
             // this turn of the event loop; report on the next one.
+            markPhase("first paint event");
             QTimer::singleShot(0, [] {
                 std::printf("first-frame %lld %lld\n", sinceProcessStart(),
                             nanoseconds(CLOCK_REALTIME));
+                if (std::getenv("ADDER_SIM_PHASES"))
+                    for (int i = 0; i < phaseCount; ++i)
+                        std::printf("phase %s %lld\n", phases[i].name, phases[i].at);
                 std::fflush(stdout);
                 if (std::strcmp(std::getenv("ADDER_SIM_FIRST_FRAME"), "exit") == 0)
                     QCoreApplication::exit(0);
