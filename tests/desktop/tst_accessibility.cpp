@@ -3,7 +3,6 @@
 #include "desktop/about_box.h"
 #include "desktop/fonts.h"
 #include "desktop/main_window.h"
-#include "desktop/picture_box.h"
 #include "desktop/surface.h"
 #include "desktop/surface_accessible.h"
 #include "layout/tables.h"
@@ -48,7 +47,8 @@ private slots:
         QAccessibleInterface *surface = surfaceInterface(window);
         QVERIFY(surface);
         QCOMPARE(surface->childCount(), SurfaceAccessible::statusChild() + 1);
-        QCOMPARE(surface->childCount(), int(Labels.size() + Shapes.size()) + NetCount + 1);
+        QCOMPARE(surface->childCount(),
+                 int(Labels.size() + Shapes.size() + Pictures.size()) + NetCount + 1);
         for (int i = 0; i < surface->childCount(); ++i) {
             QAccessibleInterface *child = surface->child(i);
             QVERIFY(child);
@@ -75,15 +75,14 @@ private slots:
         const QList<QWidget *> children = window.findChildren<QWidget *>();
         int checked = 0;
         for (QWidget *child : children) {
-            if (!qobject_cast<PictureBox *>(child) && !qobject_cast<QLineEdit *>(child) &&
-                !qobject_cast<QPushButton *>(child))
+            if (!qobject_cast<QLineEdit *>(child) && !qobject_cast<QPushButton *>(child))
                 continue;
             QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(child);
             QVERIFY(iface);
             QVERIFY2(hasThai(iface->text(QAccessible::Name)), qPrintable(child->objectName()));
             ++checked;
         }
-        QCOMPARE(checked, int(Pictures.size() + Widgets.size()));
+        QCOMPARE(checked, int(Widgets.size()));
     }
 
     void everyControlOfTheCreditsBoxHasAThaiName()
@@ -123,6 +122,13 @@ private slots:
         QCOMPARE(surface->child(SurfaceAccessible::labelChild(findLabel("Answer")))
                      ->text(QAccessible::Value),
                  QStringLiteral("8"));
+        // The zoom panel shows the OR gate of step 49; the AND gate is hidden.
+        QVERIFY(!surface->child(SurfaceAccessible::pictureChild(findPicture("Or_Gate")))
+                     ->state()
+                     .invisible);
+        QVERIFY(surface->child(SurfaceAccessible::pictureChild(findPicture("And_Gate")))
+                    ->state()
+                    .invisible);
         // Net 52, the carry out of 5 + 3, is 0.
         QCOMPARE(surface->child(SurfaceAccessible::wireChild(52))->text(QAccessible::Value),
                  QStringLiteral("0"));

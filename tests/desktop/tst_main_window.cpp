@@ -8,7 +8,7 @@
 #include "desktop/colours.h"
 #include "desktop/fonts.h"
 #include "desktop/main_window.h"
-#include "desktop/picture_box.h"
+#include "desktop/pictures.h"
 #include "desktop/surface.h"
 #include "desktop/text.h"
 #include "layout/palette.h"
@@ -126,6 +126,7 @@ private slots:
     void textReachesTheForm();
     void widgetsMirrorTheFormAfterEveryEvent();
     void returnAndPageKeys();
+    void zoomPicturesShowWhereTheFormSays();
     void wirePixels();
     void resultBoxPixel_data();
     void resultBoxPixel();
@@ -149,13 +150,10 @@ void TestMainWindow::init()
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }
 
-// The first widget that shows other than the form holds, named; empty when
-// all agree.
+// The first text box or button that shows other than the form holds, named;
+// empty when all agree.
 QString TestMainWindow::mirrorError() const
 {
-    for (int i = 0; i < int(layout::Pictures.size()); ++i)
-        if (m_window->picture(i)->isVisible() != form().isPictureVisible(i))
-            return m_window->picture(i)->objectName() + QStringLiteral(": visibility");
     for (int w = 0; w < int(layout::Widgets.size()); ++w) {
         if (layout::Widgets[std::size_t(w)].kind == layout::WidgetKind::TextBox) {
             if (desktop::toU16(box(w)->text()) != form().text(w))
@@ -231,9 +229,8 @@ void TestMainWindow::textReachesTheForm()
     QVERIFY(!m_window->grab().isNull());
 }
 
-// A walk of clicks, typing and keys: after each event the picture boxes
-// and the buttons show what the form holds, and a disabled button's click
-// reaches nothing.
+// A walk of clicks, typing and keys: after each event the buttons show what
+// the form holds, and a disabled button's click reaches nothing.
 void TestMainWindow::widgetsMirrorTheFormAfterEveryEvent()
 {
     QString wrong = mirrorError();
@@ -282,6 +279,54 @@ void TestMainWindow::returnAndPageKeys()
     QTest::keyClick(text1, Qt::Key_Enter);
     QCOMPARE(caption(layout::label("Answer")), QStringLiteral("9"));
     QCOMPARE(form().Current_Step(), 1);
+}
+
+// Every picture the form shows is drawn at its place, whole, on top of what
+// lies under it; a hidden one leaves its place to what is under it.
+void TestMainWindow::zoomPicturesShowWhereTheFormSays()
+{
+    typeInto(box(Text1), QStringLiteral("15"));
+    typeInto(box(Text2), QStringLiteral("1"));
+    click(Command1); // step 49, the OR of 1 and 0
+    const QImage window = m_window->grab().toImage();
+    const qreal ratio = window.devicePixelRatio();
+    int shown = 0;
+    for (int p = 0; p < int(layout::Pictures.size()); ++p) {
+        if (!form().isPictureVisible(p))
+            continue;
+        ++shown;
+        const QRect area = desktop::Surface::pictureArea(p);
+        const QImage expected = desktop::assetPixmap(layout::Pictures[std::size_t(p)].asset, ratio)
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_RGB32);
+        // Where no picture later in the table, drawn above it, covers it.
+        QRegion uncovered(area);
+        for (int q = p + 1; q < int(layout::Pictures.size()); ++q)
+            if (form().isPictureVisible(q))
+                uncovered -= desktop::Surface::pictureArea(q);
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x) {
+                const QPointF logical = QPointF(area.topLeft()) + QPointF(x, y) / ratio;
+                if (!uncovered.contains(logical.toPoint()))
+                    continue;
+                const QPoint device = (QPointF(area.topLeft()) * ratio).toPoint() + QPoint(x, y);
+                if (window.pixel(device) != expected.pixel(x, y))
+                    QFAIL(qPrintable(
+                        QStringLiteral("picture %1 differs at %2,%3").arg(p).arg(x).arg(y)));
+            }
+    }
+    // The 49 gate icons and the four pictures of an OR gate with two inputs.
+    QCOMPARE(shown, layout::GateIconCount + 4);
+
+    // Hidden again when the first box is emptied: the panel's area is the
+    // window background.
+    typeInto(box(Text1), QStringLiteral("\b\b"));
+    const QImage emptied = m_window->grab().toImage();
+    const QRect orGate = desktop::Surface::pictureArea(layout::picture("Or_Gate"));
+    for (int y = orGate.top(); y <= orGate.bottom(); y += 7)
+        for (int x = orGate.left(); x <= orGate.right(); x += 7)
+            QCOMPARE(emptied.pixelColor(QPointF(QPointF(x, y) * ratio).toPoint()),
+                     desktop::qColor(layout::WindowBackground));
 }
 
 void TestMainWindow::wirePixels()

@@ -89,6 +89,7 @@ struct Renderings {
     QImage black; // every net 0: every wire in the window-text colour
     qreal ratio = 1;
     std::vector<bool> shapeVisible;
+    std::vector<bool> pictureVisible;
 
     bool isWire(int x, int y) const { return red.pixel(x, y) != black.pixel(x, y); }
 };
@@ -104,6 +105,8 @@ Renderings render()
     result.ratio = result.red.devicePixelRatio();
     for (int i = 0; i < int(Shapes.size()); ++i)
         result.shapeVisible.push_back(fixture.state.isShapeVisible(i));
+    for (int i = 0; i < int(Pictures.size()); ++i)
+        result.pictureVisible.push_back(fixture.state.isPictureVisible(i));
     return result;
 }
 
@@ -202,6 +205,10 @@ private slots:
                 for (int j = 0; j < int(Shapes.size()) && alone; ++j)
                     alone = !r.shapeVisible[std::size_t(j)] ||
                             !desktop::Surface::shapeRepaintArea(j).contains(logical);
+                // The gate icons cover the ends of the wires that run into them.
+                for (int j = 0; j < int(Pictures.size()) && alone; ++j)
+                    alone = !r.pictureVisible[std::size_t(j)] ||
+                            !desktop::Surface::pictureRepaintArea(j).contains(logical);
                 if (!alone)
                     continue;
                 // The device line through the middle of the logical pixel,

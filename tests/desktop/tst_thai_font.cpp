@@ -8,7 +8,6 @@
 
 #include "desktop/about_box.h"
 #include "desktop/application.h"
-#include "desktop/circuit_view.h"
 #include "desktop/colours.h"
 #include "desktop/fonts.h"
 #include "desktop/main_window.h"
@@ -35,6 +34,15 @@
 #include <memory>
 
 namespace {
+
+// "Name" or "Name(index)" for an element of a control array.
+QString controlName(std::string_view name, int index)
+{
+    QString text = desktop::toQString(name);
+    if (index >= 0)
+        text += QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+    return text;
+}
 
 // A text as the program draws it: where it is, its words and its font.
 struct Caption {
@@ -226,13 +234,13 @@ QList<Caption> TestThaiFont::captions() const
     QList<Caption> all;
     for (std::size_t i = 0; i < layout::Labels.size(); ++i) {
         const layout::LabelSpec &spec = layout::Labels[i];
-        all.append({desktop::controlName(spec.name, spec.index),
+        all.append({controlName(spec.name, spec.index),
                     desktop::toQString(m_window->form().caption(int(i))),
                     desktop::fontFor(spec.font)});
     }
     for (int w = 0; w < int(layout::Widgets.size()); ++w) {
         const layout::WidgetSpec &spec = layout::Widgets[std::size_t(w)];
-        const QString name = desktop::controlName(spec.name, -1);
+        const QString name = controlName(spec.name, -1);
         if (spec.kind == layout::WidgetKind::CommandButton) {
             const QPushButton *button = m_window->button(w);
             all.append({name, button->text(), button->font()});

@@ -7,9 +7,11 @@
 #include "desktop/operand_box.h"
 #include "desktop/pictures.h"
 #include "desktop/surface.h"
+#include "desktop/surface_accessible.h"
 #include "desktop/text.h"
 #include "form/accessible_names.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QScreen>
@@ -40,8 +42,13 @@ QRect toQRect(const layout::PixelRect &r)
 MainWindow::MainWindow(QWidget *parent)
     : QWidget(parent)
     , m_form(*this)
-    , m_view(m_form, this)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(surfaceAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+
     setObjectName(QStringLiteral("main"));
     setWindowTitle(toQString(layout::MainCaption));
     // A fixed tool window with a close button only; closing it ends the
@@ -50,21 +57,21 @@ MainWindow::MainWindow(QWidget *parent)
                    Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, true);
     setFixedSize(layout::toPixels(layout::ClientWidth), layout::toPixels(layout::ClientHeight));
-    // Our own renderings of the icon's source, so that no icon-engine plugin
-    // has to be loaded at start-up.
+    // Renderings of the icon's source made when the program was built, so
+    // that no icon-engine plugin has to be loaded at start-up.
     QIcon icon;
-    for (int side : {16, 32, 48, 64}) {
-        QPixmap pixmap = assetPixmap(layout::Asset::WindowIcon, side / 32.0);
-        pixmap.setDevicePixelRatio(1);
-        icon.addPixmap(pixmap);
-    }
+    for (int side : {16, 32, 48, 64})
+        icon.addPixmap(windowIconPixmap(side));
     setWindowIcon(icon);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, qColor(layout::WindowBackground));
     setPalette(pal);
 
-    // The text boxes and buttons, above the diagram, in tab order.
+    // The diagram at the back, the text boxes and buttons above it in tab
+    // order.
+    m_surface = new Surface(m_form, this);
+    m_surface->move(0, 0);
     for (std::size_t i = 0; i < layout::Widgets.size(); ++i) {
         const layout::WidgetSpec &spec = layout::Widgets[i];
         QWidget *widget = nullptr;
@@ -138,7 +145,7 @@ template <typename Handler> void MainWindow::forward(Handler handler)
 void MainWindow::applyChanges()
 {
     const form::Changes changes = m_form.takeChanges();
-    m_view.apply(changes);
+    m_surface->apply(changes);
     // Buttons that become enabled first, so that the focus of a button that
     // disables itself can move to one of them.
     for (int widget : changes.buttons)

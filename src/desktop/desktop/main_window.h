@@ -1,6 +1,5 @@
 #pragma once
 
-#include "desktop/circuit_view.h"
 #include "form/main_form.h"
 #include "layout/tables.h"
 
@@ -13,7 +12,6 @@ class QPushButton;
 
 namespace desktop {
 
-class PictureBox;
 class Surface;
 
 /// The window "main": builds its controls from the layout tables, forwards
@@ -26,9 +24,8 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
 
     const form::MainForm &form() const { return m_form; }
-    Surface &surface() const { return m_view.surface(); }
-    /// The picture box at position @p picture of Pictures.
-    PictureBox *picture(int picture) const { return m_view.picture(picture); }
+    /// The diagram: labels, wires, rings and pictures.
+    Surface &surface() const { return *m_surface; }
     /// The text box or the button at position @p widget of Widgets.
     QLineEdit *textBox(int widget) const;
     QPushButton *button(int widget) const;
@@ -42,15 +39,15 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    /// Shows what the last event changed: the diagram, the pictures and the
-    /// buttons, each repainted once.
+    /// Shows what the last event changed: the diagram and the buttons, each
+    /// repainted once.
     void applyChanges();
     void moveFocusFrom(int button);
     /// Runs @p handler of the form, then shows what it changed.
     template <typename Handler> void forward(Handler handler);
 
     form::MainForm m_form;
-    CircuitView m_view;
+    Surface *m_surface = nullptr;
     std::array<QWidget *, layout::Widgets.size()> m_widgets{};
     bool m_centredWithFrame = false;
 };

@@ -1,31 +1,25 @@
 #include "desktop/pictures.h"
 
+#include "desktop/colours.h"
 #include "layout/tables.h"
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QImageReader>
 #include <QPainter>
-#include <QSvgRenderer>
 
 #include <cmath>
 #include <utility>
 
 namespace desktop {
 
-QSize assetSize(layout::Asset asset)
-{
-    const layout::AssetSpec &spec = layout::assetSpec(asset);
-    return {spec.width, spec.height};
-}
-
-QString assetPath(layout::Asset asset)
-{
-    const std::string_view name = assetSpec(asset).name;
-    return QStringLiteral(":/assets/") + QString::fromLatin1(name.data(), qsizetype(name.size())) +
-           QStringLiteral(".svg");
-}
-
 namespace {
+
+QString assetName(layout::Asset asset)
+{
+    const std::string_view name = layout::assetSpec(asset).name;
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
 
 QHash<std::pair<int, int>, QPixmap> &pixmapCache()
 {
@@ -40,7 +34,34 @@ QHash<std::pair<int, int>, QPixmap> &pixmapCache()
     return cache;
 }
 
+// @p asset at @p device pixels from its SVG source, on the window background;
+// a null image when no SVG image plugin is at hand.
+QImage renderSvg(layout::Asset asset, QSize device)
+{
+    QImageReader reader(assetPath(asset), "svg");
+    reader.setScaledSize(device);
+    const QImage drawn = reader.read();
+    if (drawn.isNull())
+        return {};
+    QImage shown(device, QImage::Format_RGB32);
+    shown.fill(qColor(layout::WindowBackground));
+    QPainter painter(&shown);
+    painter.drawImage(0, 0, drawn);
+    return shown;
+}
+
 } // namespace
+
+QSize assetSize(layout::Asset asset)
+{
+    const layout::AssetSpec &spec = layout::assetSpec(asset);
+    return {spec.width, spec.height};
+}
+
+QString assetPath(layout::Asset asset)
+{
+    return QStringLiteral(":/assets/") + assetName(asset) + QStringLiteral(".svg");
+}
 
 QPixmap assetPixmap(layout::Asset asset, qreal devicePixelRatio)
 {
@@ -51,20 +72,29 @@ QPixmap assetPixmap(layout::Asset asset, qreal devicePixelRatio)
     if (const auto it = cache.constFind(key); it != cache.constEnd())
         return *it;
 
-    const QSize logical = assetSize(asset);
-    const QSize device(int(std::lround(logical.width() * devicePixelRatio)),
-                       int(std::lround(logical.height() * devicePixelRatio)));
-    QImage image(device, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QSvgRenderer renderer(assetPath(asset));
-    QPainter painter(&image);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(device)));
-    painter.end();
-
-    QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    QPixmap pixmap;
+    if (ratioKey == 100 || ratioKey == 200) {
+        pixmap.load(QStringLiteral(":/pictures/") + assetName(asset) +
+                    (ratioKey == 200 ? QStringLiteral("@2x.png") : QStringLiteral(".png")));
+    } else {
+        const QSize logical = assetSize(asset);
+        const QSize device(int(std::lround(logical.width() * devicePixelRatio)),
+                           int(std::lround(logical.height() * devicePixelRatio)));
+        QImage image = renderSvg(asset, device);
+        if (image.isNull())
+            image =
+                QImage(QStringLiteral(":/pictures/") + assetName(asset) + QStringLiteral("@2x.png"))
+                    .scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        pixmap = QPixmap::fromImage(std::move(image));
+    }
     pixmap.setDevicePixelRatio(devicePixelRatio);
     cache.insert(key, pixmap);
     return pixmap;
+}
+
+QPixmap windowIconPixmap(int side)
+{
+    return QPixmap(QStringLiteral(":/pictures/window_icon-%1.png").arg(side));
 }
 
 } // namespace desktop

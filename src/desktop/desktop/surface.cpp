@@ -2,6 +2,7 @@
 
 #include "desktop/colours.h"
 #include "desktop/fonts.h"
+#include "desktop/pictures.h"
 #include "desktop/surface_accessible.h"
 #include "form/main_form.h"
 #include "layout/tables.h"
@@ -69,6 +70,16 @@ QRect Surface::segmentArea(int segment)
     return toQRect(layout::segmentRect(segment));
 }
 
+QRect Surface::pictureArea(int picture)
+{
+    return toQRect(layout::pictureRect(picture));
+}
+
+QRect Surface::pictureRepaintArea(int picture)
+{
+    return pictureArea(picture).adjusted(-1, -1, 1, 1);
+}
+
 QRect Surface::labelRepaintArea(int label)
 {
     return labelArea(label).adjusted(-1, -1, 1, 1);
@@ -96,7 +107,7 @@ void Surface::apply(const form::Changes &changes)
 {
     std::vector<QRect> dirty;
     dirty.reserve(changes.captions.size() + changes.colours.size() + changes.segments.size() +
-                  changes.shapes.size());
+                  changes.shapes.size() + changes.pictures.size());
     // Captions and wire values are read by a screen reader when it visits
     // them; the painted elements have no value interface to report changes
     // through. Rings report that they were shown or hidden.
@@ -114,6 +125,14 @@ void Surface::apply(const form::Changes &changes)
         changed.invisible = true;
         QAccessibleStateChangeEvent event(this, changed);
         event.setChild(SurfaceAccessible::shapeChild(shape));
+        QAccessible::updateAccessibility(&event);
+    }
+    for (int picture : changes.pictures) {
+        dirty.push_back(pictureRepaintArea(picture));
+        QAccessible::State changed;
+        changed.invisible = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        event.setChild(SurfaceAccessible::pictureChild(picture));
         QAccessible::updateAccessibility(&event);
     }
     // A few areas are repainted each on its own; many, as when a replay
@@ -183,6 +202,20 @@ void Surface::paintEvent(QPaintEvent *event)
     for (int i = 0; i < int(layout::Shapes.size()); ++i)
         if (m_form.isShapeVisible(i) && dirty.intersects(shapeRepaintArea(i)))
             paintShape(painter, i);
+    // The picture boxes lie above everything else; a later one above an
+    // earlier one.
+    for (int i = 0; i < int(layout::Pictures.size()); ++i)
+        if (m_form.isPictureVisible(i) && dirty.intersects(pictureRepaintArea(i)))
+            paintPicture(painter, i);
+}
+
+void Surface::paintPicture(QPainter &painter, int picture) const
+{
+    // The picture at its natural size on the window background: PNGs drawn
+    // so when the program was built.
+    const QRect area = pictureArea(picture);
+    painter.drawPixmap(area.topLeft(), assetPixmap(layout::Pictures[std::size_t(picture)].asset,
+                                                   devicePixelRatioF()));
 }
 
 void Surface::paintLabel(QPainter &painter, int label) const

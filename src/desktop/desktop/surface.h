@@ -15,12 +15,13 @@ struct Changes;
 
 namespace desktop {
 
-/// The window's painted surface: every windowless label, shape and line
-/// segment of the layout tables, drawn back to front by layer from the
-/// form's state.
+/// The window's diagram as one painted surface: every windowless label,
+/// shape and line segment of the layout tables drawn back to front by layer,
+/// and the picture boxes (the gate icons and the zoom panel) above them,
+/// from the form's state.
 ///
-/// Elements are addressed by their position in Labels, Shapes and Segments.
-/// apply() repaints only the pixels of what changed.
+/// Elements are addressed by their position in Labels, Shapes, Segments and
+/// Pictures. apply() repaints only the pixels of what changed.
 class Surface : public QWidget {
     Q_OBJECT
 public:
@@ -38,16 +39,19 @@ public:
     /// Whether the status notification is shown: from the first sentence on.
     bool isStatusShowing() const { return m_statusShowing; }
 
-    /// The pixel area that @p label, @p shape or @p segment paints.
+    /// The pixel area that @p label, @p shape, @p segment or @p picture
+    /// paints.
     static QRect labelArea(int label);
     static QRect shapeArea(int shape);
     static QRect segmentArea(int segment);
+    static QRect pictureArea(int picture);
     /// What a change of @p label, @p shape or @p segment repaints: its own
     /// pixels and one more around them, since at a fractional device pixel
     /// ratio its edge pixels are shared with its neighbours.
     static QRect labelRepaintArea(int label);
     static QRect shapeRepaintArea(int shape);
     static QRect segmentRepaintArea(int segment);
+    static QRect pictureRepaintArea(int picture);
 
     /// The topmost clickable label at @p pos, or -1.
     static int clickableLabelAt(QPoint pos);
@@ -67,6 +71,7 @@ private:
     void paintLabel(QPainter &painter, int label) const;
     void paintShape(QPainter &painter, int shape) const;
     void paintSegment(QPainter &painter, int segment) const;
+    void paintPicture(QPainter &painter, int picture) const;
 
     const form::MainForm &m_form;
     // Each caption shaped for painting, made at the first paint after a

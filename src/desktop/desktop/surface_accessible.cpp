@@ -10,7 +10,7 @@ namespace desktop {
 
 namespace {
 
-enum class ElementKind { Label, Shape, Wire, Status };
+enum class ElementKind { Label, Shape, Wire, Picture, Status };
 
 // One painted element: it has no QObject of its own and lives inside the
 // surface's accessible interface.
@@ -55,6 +55,10 @@ public:
                 return QString::fromStdString(form::wireAccessibleValue(
                     state.segmentColour(layout::firstSegment(m_position)) == layout::Red));
             break;
+        case ElementKind::Picture:
+            if (t == QAccessible::Name)
+                return QString::fromStdString(form::pictureAccessibleName(m_position));
+            break;
         case ElementKind::Status:
             if (t == QAccessible::Name)
                 return state.sentence().empty() ? toQString(form::StatusAccessibleName)
@@ -80,6 +84,9 @@ public:
                 area |= Surface::segmentArea(i);
             break;
         }
+        case ElementKind::Picture:
+            area = Surface::pictureArea(m_position);
+            break;
         case ElementKind::Status:
             return {};
         }
@@ -94,6 +101,7 @@ public:
             return QAccessible::StaticText;
         case ElementKind::Shape:
         case ElementKind::Wire:
+        case ElementKind::Picture:
             return QAccessible::Graphic;
         case ElementKind::Status:
             // A screen reader speaks a notification as it appears; see
@@ -107,6 +115,9 @@ public:
     {
         QAccessible::State s;
         if (m_kind == ElementKind::Shape && !m_parent->surface()->form().isShapeVisible(m_position))
+            s.invisible = true;
+        if (m_kind == ElementKind::Picture &&
+            !m_parent->surface()->form().isPictureVisible(m_position))
             s.invisible = true;
         if (m_kind == ElementKind::Status && !m_parent->surface()->isStatusShowing())
             s.invisible = true;
@@ -135,6 +146,9 @@ SurfaceAccessible::SurfaceAccessible(Surface *surface)
     for (int net = 1; net <= layout::NetCount; ++net)
         m_children.push_back(QAccessible::registerAccessibleInterface(
             new SurfaceElement(this, ElementKind::Wire, net)));
+    for (int i = 0; i < int(layout::Pictures.size()); ++i)
+        m_children.push_back(QAccessible::registerAccessibleInterface(
+            new SurfaceElement(this, ElementKind::Picture, i)));
     m_children.push_back(
         QAccessible::registerAccessibleInterface(new SurfaceElement(this, ElementKind::Status, 0)));
 }
@@ -165,9 +179,14 @@ int SurfaceAccessible::wireChild(int net)
     return int(layout::Labels.size() + layout::Shapes.size()) + net - 1;
 }
 
+int SurfaceAccessible::pictureChild(int picture)
+{
+    return wireChild(layout::NetCount) + 1 + picture;
+}
+
 int SurfaceAccessible::statusChild()
 {
-    return wireChild(layout::NetCount) + 1;
+    return pictureChild(int(layout::Pictures.size()));
 }
 
 int SurfaceAccessible::childCount() const
@@ -193,7 +212,10 @@ int SurfaceAccessible::indexOfChild(const QAccessibleInterface *child) const
 QAccessibleInterface *SurfaceAccessible::childAt(int x, int y) const
 {
     const QPoint local = surface()->mapFromGlobal(QPoint(x, y));
-    // Topmost first: shapes paint over labels.
+    // Topmost first: pictures paint over shapes, shapes over labels.
+    for (int i = int(layout::Pictures.size()) - 1; i >= 0; --i)
+        if (surface()->form().isPictureVisible(i) && Surface::pictureArea(i).contains(local))
+            return child(pictureChild(i));
     for (int i = int(layout::Shapes.size()) - 1; i >= 0; --i)
         if (surface()->form().isShapeVisible(i) && Surface::shapeArea(i).contains(local))
             return child(shapeChild(i));

@@ -9,11 +9,11 @@ namespace desktop {
 class Surface;
 
 /// The painted surface as a screen reader sees it: one accessible child for
-/// every label, shape and wire group it paints, and a status notification
-/// that speaks what a step did.
+/// every label, shape, wire group and picture it paints, and a status
+/// notification that speaks what a step did.
 ///
 /// Children, in order: the labels of Labels, the shapes of Shapes, the 57
-/// wire groups, then the status notification.
+/// wire groups, the pictures of Pictures, then the status notification.
 class SurfaceAccessible : public QAccessibleWidget {
 public:
     explicit SurfaceAccessible(Surface *surface);
@@ -28,6 +28,7 @@ public:
     static int labelChild(int label);
     static int shapeChild(int shape);
     static int wireChild(int net);
+    static int pictureChild(int picture);
     static int statusChild();
 
     Surface *surface() const;
