@@ -11,6 +11,8 @@
 #include <QString>
 #include <QSvgRenderer>
 
+#include <QFile>
+
 #include <cstdio>
 #include <cstring>
 
@@ -29,6 +31,28 @@ double scaleOf(const char *text, int width)
     if (ok && pixels)
         value = width > 0 ? value / width : 0;
     return ok && value > 0 && value <= 16 ? value : 0;
+}
+
+void appendNumber(QByteArray &bytes, quint32 value)
+{
+    for (int shift = 0; shift < 32; shift += 8)
+        bytes.append(char((value >> shift) & 0xFF));
+}
+
+bool writeArgb(const QImage &picture, const QString &path)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QByteArray bytes;
+    bytes.reserve(8 + image.width() * image.height() * 4);
+    appendNumber(bytes, quint32(image.width()));
+    appendNumber(bytes, quint32(image.height()));
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            appendNumber(bytes, row[x]);
+    }
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 } // namespace
@@ -68,7 +92,12 @@ int main(int argc, char *argv[])
         painter.end();
         image = shown;
     }
-    if (!image.save(QString::fromLocal8Bit(argv[3]), "PNG")) {
+    const QString output = QString::fromLocal8Bit(argv[3]);
+    if (output.endsWith(QLatin1String(".argb")))
+        return writeArgb(image, output) ? 0 : (std::fprintf(stderr, "%s: cannot write %s\n",
+                                                            argv[0], argv[3]),
+                                              1);
+    if (!image.save(output, "PNG")) {
         std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[3]);
         return 1;
     }

@@ -47,8 +47,10 @@ long long sinceProcessStart()
     return nanoseconds(CLOCK_BOOTTIME) - ticks * (1'000'000'000LL / sysconf(_SC_CLK_TCK));
 }
 
-// The start-up's phases as the program marks them, in nanoseconds since the
-// process started; printed after the first frame when ADDER_SIM_PHASES is set.
+// The start-up's phases as the program marks them, at CLOCK_REALTIME;
+// printed after the first frame when ADDER_SIM_PHASES is set, in nanoseconds
+// since ADDER_SIM_PHASES itself (the realtime stamp, in nanoseconds, at which
+// the program was started).
 struct Phase {
     const char *name;
     long long at;
@@ -60,7 +62,7 @@ inline int phaseCount = 0;
 inline void markPhase(const char *name)
 {
     if (phaseCount < 16)
-        phases[phaseCount++] = {name, sinceProcessStart()};
+        phases[phaseCount++] = {name, nanoseconds(CLOCK_REALTIME)};
 }
 
 class FirstFrameProbe final : public QObject {
@@ -75,9 +77,10 @@ public:
             QTimer::singleShot(0, [] {
                 std::printf("first-frame %lld %lld\n", sinceProcessStart(),
                             nanoseconds(CLOCK_REALTIME));
-                if (std::getenv("ADDER_SIM_PHASES"))
+                if (const char *started = std::getenv("ADDER_SIM_PHASES"))
                     for (int i = 0; i < phaseCount; ++i)
-                        std::printf("phase %s %lld\n", phases[i].name, phases[i].at);
+                        std::printf("phase %s %lld\n", phases[i].name,
+                                    phases[i].at - std::atoll(started));
                 std::fflush(stdout);
                 if (std::strcmp(std::getenv("ADDER_SIM_FIRST_FRAME"), "exit") == 0)
                     QCoreApplication::exit(0);

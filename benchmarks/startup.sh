@@ -1,38 +1,47 @@
 #!/usr/bin/env bash
 # Start-up benchmark: the time from exec to the first painted frame and the
-# peak resident memory of adder-sim against bare_window, a bare Qt window of
-# the same size, both on a private Xvfb. Prints the medians and the ratios
-# adder-sim / bare against the goals: start-up within 1.3x, memory within
-# 1.2x.
+# peak resident memory of adder-sim against two yardsticks, all on one
+# private Xvfb: bare_window, a bare Qt window of the same size, and
+# bare_thai_window, the same window drawing one Thai caption (the floor of
+# any Thai program: it loads the fonts too). Prints the medians and the
+# ratios adder-sim / bare window against the goals (start-up within 1.3x,
+# memory within 1.2x), and adder-sim / Thai floor.
 #
 # Usage: benchmarks/startup.sh [options] [BUILD_DIR]
-#   BUILD_DIR       holds benchmarks/adder-sim-probe and benchmarks/bare_window
-#                   (default build/release; configure with
-#                   -DADDER_SIM_BUILD_BENCHMARKS=ON)
-#   --runs N        measured runs of each program (default 9), after one
+#   BUILD_DIR       holds benchmarks/adder-sim-probe, benchmarks/bare_window
+#                   and benchmarks/bare_thai_window (default build/release;
+#                   configure with -DADDER_SIM_BUILD_BENCHMARKS=ON)
+#   --runs N        measured runs of each program (default 15), after one
 #                   warm-up run each that is not counted
+#   --before DIR    also measure DIR/benchmarks/adder-sim-probe, an earlier
+#                   build, in the same runs
+#   --phases        print the median time of each phase of the start-up too
 #   --timing-only   plain timing: run the programs without the /usr/bin/time
 #                   wrapper, and so without memory figures
 #   --timeout S     give up on a run after S seconds (default 30)
 #   --check         exit with status 3 when a goal is missed
 #
-# Both programs (adder-sim built with its first-frame probe) report their first frame on stdout when the environment
-# variable ADDER_SIM_FIRST_FRAME is set ("first-frame <ns since start>
-# <CLOCK_REALTIME ns>"), and quit right after it when it is "exit". The
-# start-up time is that realtime stamp minus the script's own stamp taken
-# just before it starts the program.
+# The programs (adder-sim built with its first-frame probe) report their
+# first frame on stdout when the environment variable ADDER_SIM_FIRST_FRAME
+# is set ("first-frame <ns since start> <CLOCK_REALTIME ns>"), and quit right
+# after it when it is "exit"; with ADDER_SIM_PHASES set to the script's
+# stamp they also print the end of each phase ("phase <name> <ns since that
+# stamp>"). The start-up time is the realtime stamp minus the script's own
+# stamp taken just before it starts the program.
 
 set -uo pipefail
 export LC_ALL=C # a '.' in $EPOCHREALTIME and in awk's numbers
 
-runs=9
+runs=15
 timing_only=false
+phases=false
+before=
 timeout=30
 check=false
 build=
 
 usage() {
-    sed -n '8,17p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '10,23p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
 }
 
@@ -43,6 +52,11 @@ while (($#)); do
         shift 2 || usage
         ;;
     --timing-only) timing_only=true && shift ;;
+    --phases) phases=true && shift ;;
+    --before)
+        before=${2:-}
+        shift 2 || usage
+        ;;
     --timeout)
         timeout=${2:-}
         shift 2 || usage
@@ -60,12 +74,18 @@ done
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${build:-$root/build/release}
-adder=$build/benchmarks/adder-sim-probe
-bare=$build/benchmarks/bare_window
-for program in "$adder" "$bare"; do
+# The programs, in the order of the table.
+names=(bare_window bare_thai_window adder-sim)
+programs=("$build/benchmarks/bare_window" "$build/benchmarks/bare_thai_window"
+    "$build/benchmarks/adder-sim-probe")
+if [[ -n $before ]]; then
+    names+=(before)
+    programs+=("$before/benchmarks/adder-sim-probe")
+fi
+for program in "${programs[@]}"; do
     if [[ ! -x $program ]]; then
-        echo "startup: $program is missing; build the targets adder-sim and bare_window" \
-            "with -DADDER_SIM_BUILD_BENCHMARKS=ON" >&2
+        echo "startup: $program is missing; build the release preset (it builds the" \
+            "benchmarks)" >&2
         exit 2
     fi
 done
@@ -109,6 +129,7 @@ run_once() {
     env -u XDG_CURRENT_DESKTOP -u QT_QPA_PLATFORMTHEME -u QT_STYLE_OVERRIDE \
         -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI \
         QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" ADDER_SIM_FIRST_FRAME=exit \
+        ADDER_SIM_PHASES="${t0/./}000" \
         "${wrapper[@]}" "$program" >"$work/out" 2>"$work/err" &
     run_pid=$!
     local deadline=$((SECONDS + timeout))
@@ -154,42 +175,83 @@ range() {
     printf '%s\n' "$@" | sort -g | sed -n '1p;$p' | paste -sd ' ' | awk '{ print $1 "-" $2 }'
 }
 
-bare_ms=() bare_kib=() adder_ms=() adder_kib=()
+# The times, memory and phase lines of every measured run, a file a program.
+for name in "${names[@]}"; do
+    : >"$work/$name.ms" >"$work/$name.kib" >"$work/$name.phases"
+done
 echo "Xvfb on $DISPLAY; $runs runs of each program after a warm-up run"
-# The warm-up fills the page cache and the font caches for both.
-run_once "$bare" && run_once "$adder" || exit 1
+# The warm-up fills the page cache and the font caches for all.
+for program in "${programs[@]}"; do
+    run_once "$program" || exit 1
+done
 for ((i = 1; i <= runs; ++i)); do
-    # Alternate the two so that drift in the machine's load hits both alike.
-    run_once "$bare" || exit 1
-    bare_ms+=("$run_ms") bare_kib+=("$run_kib")
-    run_once "$adder" || exit 1
-    adder_ms+=("$run_ms") adder_kib+=("$run_kib")
+    # Take turns, so that drift in the machine's load hits all alike.
+    for k in "${!programs[@]}"; do
+        run_once "${programs[$k]}" || exit 1
+        echo "$run_ms" >>"$work/${names[$k]}.ms"
+        echo "$run_kib" >>"$work/${names[$k]}.kib"
+        sed -n 's/^phase //p' "$work/out" >>"$work/${names[$k]}.phases"
+    done
 done
 
-bare_t=$(median "${bare_ms[@]}")
-adder_t=$(median "${adder_ms[@]}")
-printf '%-12s %14s %12s %18s\n' program "start-up (ms)" "range" "peak RSS (KiB)"
-if $timing_only; then
-    bare_m=- adder_m=-
-else
-    bare_m=$(median "${bare_kib[@]}")
-    adder_m=$(median "${adder_kib[@]}")
-fi
-printf '%-12s %14s %12s %18s\n' bare_window "$bare_t" "$(range "${bare_ms[@]}")" "$bare_m"
-printf '%-12s %14s %12s %18s\n' adder-sim "$adder_t" "$(range "${adder_ms[@]}")" "$adder_m"
+median_of() { # FILE
+    sort -g "$1" | awk '{ v[NR] = $1 }
+        END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+range_of() { # FILE
+    sort -g "$1" | sed -n '1p;$p' | paste -sd ' ' | awk '{ print $1 "-" $2 }'
+}
 
+declare -A time memory
+printf '%-17s %14s %12s %18s\n' program "start-up (ms)" "range" "peak RSS (KiB)"
+for name in "${names[@]}"; do
+    time[$name]=$(median_of "$work/$name.ms")
+    memory[$name]=-
+    $timing_only || memory[$name]=$(median_of "$work/$name.kib")
+    printf '%-17s %14s %12s %18s\n' "$name" "${time[$name]}" "$(range_of "$work/$name.ms")" \
+        "${memory[$name]}"
+done
+
+if $phases; then
+    echo
+    echo "Phases: median end of each, ms since the process started"
+    for name in "${names[@]}"; do
+        echo "  $name"
+        # Phases in the order of their first run, each with its median.
+        awk '{ t = $NF; $NF = ""; sub(/ $/, ""); if (!($0 in seen)) seen[$0] = ++n
+               printf "%d %s\t%.3f\n", seen[$0], $0, t / 1e6 }' "$work/$name.phases" |
+            sort -t $'\t' -k1,1n -k2,2g |
+            awk -F '\t' '{ v[$1] = v[$1] " " $2; if (!($1 in at)) { at[$1] = ++n; key[n] = $1 } }
+                END { for (i = 1; i <= n; ++i) {
+                          k = split(substr(v[key[i]], 2), a, " ")
+                          m = k % 2 ? a[(k + 1) / 2] : (a[k / 2] + a[k / 2 + 1]) / 2
+                          name = key[i]; sub(/^[0-9]+ /, "", name)
+                          printf "    %-30s %8.1f\n", name, m } }'
+    done
+fi
+
+echo
 missed=0
-verdict() { # NAME RATIO GOAL
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+verdict() { # WHAT RATIO GOAL
     if awk -v r="$2" -v g="$3" 'BEGIN { exit !(r <= g) }'; then
-        echo "$1 ratio adder-sim/bare: ${2}x (goal ${3}x: met)"
+        echo "$1: ${2}x (goal ${3}x: met)"
     else
-        echo "$1 ratio adder-sim/bare: ${2}x (goal ${3}x: missed)"
+        echo "$1: ${2}x (goal ${3}x: missed)"
         missed=1
     fi
 }
-verdict start-up "$(awk -v a="$adder_t" -v b="$bare_t" 'BEGIN { printf "%.2f", a / b }')" 1.30
-if ! $timing_only; then
-    verdict memory "$(awk -v a="$adder_m" -v b="$bare_m" 'BEGIN { printf "%.2f", a / b }')" 1.20
+verdict "start-up, adder-sim / bare window" "$(ratio "${time[adder-sim]}" "${time[bare_window]}")" 1.30
+$timing_only ||
+    verdict "memory, adder-sim / bare window" \
+        "$(ratio "${memory[adder-sim]}" "${memory[bare_window]}")" 1.20
+echo "start-up, adder-sim / Thai floor: $(ratio "${time[adder-sim]}" "${time[bare_thai_window]}")x"
+$timing_only ||
+    echo "memory, adder-sim / Thai floor: $(ratio "${memory[adder-sim]}" "${memory[bare_thai_window]}")x"
+if [[ -n $before ]]; then
+    echo "start-up, before / bare window: $(ratio "${time[before]}" "${time[bare_window]}")x"
+    $timing_only ||
+        echo "memory, before / bare window: $(ratio "${memory[before]}" "${memory[bare_window]}")x"
 fi
 
 if $check && ((missed)); then

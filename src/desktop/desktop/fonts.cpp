@@ -24,23 +24,54 @@ bool registerEmbeddedThaiFont()
     return registered;
 }
 
+// Microsoft Sans Serif and Tahoma carry Thai on Windows, Leelawadee UI on
+// newer Windows, Thonburi on macOS; Loma is the Linux family designed after
+// them, then the common fallbacks.
+const QStringList &preferredFamilies()
+{
+    static const QStringList families{QStringLiteral("Microsoft Sans Serif"),
+                                      QStringLiteral("Tahoma"),
+                                      QStringLiteral("Leelawadee UI"),
+                                      QStringLiteral("Loma"),
+                                      QStringLiteral("Thonburi"),
+                                      QStringLiteral("Noto Sans Thai"),
+                                      QStringLiteral("Garuda"),
+                                      QStringLiteral("Noto Sans Thai UI"),
+                                      QStringLiteral("Waree")};
+    return families;
+}
+
+// The family the controls are drawn in: the first preferred family that is
+// installed, asked for by its own name (a request for the design family,
+// which no machine has, would look for it and then through its substitutes
+// each time a font is made); the design family itself, standing for its
+// substitutes, when none is installed.
+QString &primaryFamily()
+{
+    static QString family = QString::fromLatin1(DesignFamily);
+    return family;
+}
+
 } // namespace
 
 void installFontSubstitutions()
 {
-    // Microsoft Sans Serif and Tahoma carry Thai on Windows, Leelawadee UI on
-    // newer Windows, Thonburi on macOS; Loma is the Linux family designed
-    // after them, then the common fallbacks.
-    QFont::insertSubstitutions(QString::fromLatin1(DesignFamily),
-                               {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma"),
-                                QStringLiteral("Leelawadee UI"), QStringLiteral("Loma"),
-                                QStringLiteral("Thonburi"), QStringLiteral("Noto Sans Thai"),
-                                QStringLiteral("Garuda"), QStringLiteral("Noto Sans Thai UI"),
-                                QStringLiteral("Waree")});
-    // The embedded font last: any installed Thai family is taken before it.
-    if (registerEmbeddedThaiFont())
-        QFont::insertSubstitution(QString::fromLatin1(DesignFamily),
-                                  QString::fromLatin1(EmbeddedThaiFamily));
+    static const bool installed = [] {
+        QFont::insertSubstitutions(QString::fromLatin1(DesignFamily), preferredFamilies());
+        // The embedded font last: any installed Thai family is taken before it.
+        if (registerEmbeddedThaiFont())
+            QFont::insertSubstitution(QString::fromLatin1(DesignFamily),
+                                      QString::fromLatin1(EmbeddedThaiFamily));
+        const QStringList families = QFontDatabase::families();
+        for (const QString &preferred : preferredFamilies()) {
+            if (families.contains(preferred, Qt::CaseInsensitive)) {
+                primaryFamily() = preferred;
+                break;
+            }
+        }
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 QFont fontFor(layout::FontKind kind)
@@ -68,13 +99,9 @@ QFont fontFor(layout::FontKind kind)
         points = 18;
         break;
     }
-#ifdef Q_OS_WIN
-    // Windows still has the bitmap "MS Sans Serif", which would be matched
-    // before any substitute; its TrueType successor carries Thai and scales.
-    QFont font(QStringLiteral("Microsoft Sans Serif"));
-#else
-    QFont font(QString::fromLatin1(DesignFamily));
-#endif
+    // On Windows, which still has the bitmap "MS Sans Serif", this also
+    // takes its TrueType successor, which carries Thai and scales.
+    QFont font(primaryFamily());
     font.setPixelSize(pointsToPixels(points));
     font.setBold(bold);
     font.setStyleHint(QFont::SansSerif);

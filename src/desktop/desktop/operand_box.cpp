@@ -24,8 +24,8 @@ struct Ink {
 // The ink of the syllables that reach highest and lowest in Thai fonts (a
 // tone mark over a letter with a tall stem, a lower vowel under a letter with
 // a foot) and of Latin letters and digits, found by drawing them once per
-// font: a font's ascent and descent leave room beyond its glyphs, and its
-// metrics do not place the marks.
+// font: a font's ascent and descent leave room beyond its glyphs, and
+// neither its metrics nor its glyphs' boxes place the marks exactly.
 Ink inkOf(const QFont &font)
 {
     static QHash<QString, Ink> measured;
@@ -65,8 +65,8 @@ Ink inkOf(const QFont &font)
 OperandBox::OperandBox(QWidget *parent)
     : QLineEdit(parent)
 {
+    // The text's place follows the font and the size the box is given.
     setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    placeText();
 }
 
 void OperandBox::changeEvent(QEvent *event)

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QImageReader>
 #include <QPainter>
+#include <QResource>
 
 #include <cmath>
 #include <utility>
@@ -50,6 +51,35 @@ QImage renderSvg(layout::Asset asset, QSize device)
     return shown;
 }
 
+quint32 numberAt(const QByteArray &bytes, qsizetype at)
+{
+    quint32 value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | quint8(bytes[at + i]);
+    return value;
+}
+
+// The pixels rendered when the program was built, at @p path: a width, a
+// height and premultiplied ARGB pixels, all 32-bit little-endian. Read
+// without an image decoder, which would look for image plugins first.
+QImage readArgb(const QString &path)
+{
+    const QByteArray bytes = QResource(path).uncompressedData();
+    if (bytes.size() < 8)
+        return {};
+    const int width = int(numberAt(bytes, 0));
+    const int height = int(numberAt(bytes, 4));
+    if (width <= 0 || height <= 0 || bytes.size() != 8 + qsizetype(width) * height * 4)
+        return {};
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < height; ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            row[x] = numberAt(bytes, 8 + (qsizetype(y) * width + x) * 4);
+    }
+    return image;
+}
+
 } // namespace
 
 QSize assetSize(layout::Asset asset)
@@ -74,8 +104,9 @@ QPixmap assetPixmap(layout::Asset asset, qreal devicePixelRatio)
 
     QPixmap pixmap;
     if (ratioKey == 100 || ratioKey == 200) {
-        pixmap.load(QStringLiteral(":/pictures/") + assetName(asset) +
-                    (ratioKey == 200 ? QStringLiteral("@2x.png") : QStringLiteral(".png")));
+        pixmap = QPixmap::fromImage(
+            readArgb(QStringLiteral(":/pictures/") + assetName(asset) +
+                     (ratioKey == 200 ? QStringLiteral("@2x.argb") : QStringLiteral(".argb"))));
     } else {
         const QSize logical = assetSize(asset);
         const QSize device(int(std::lround(logical.width() * devicePixelRatio)),
@@ -94,7 +125,7 @@ QPixmap assetPixmap(layout::Asset asset, qreal devicePixelRatio)
 
 QPixmap windowIconPixmap(int side)
 {
-    return QPixmap(QStringLiteral(":/pictures/window_icon-%1.png").arg(side));
+    return QPixmap::fromImage(readArgb(QStringLiteral(":/pictures/window_icon-%1.argb").arg(side)));
 }
 
 } // namespace desktop

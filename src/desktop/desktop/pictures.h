@@ -11,8 +11,8 @@ namespace desktop {
 QSize assetSize(layout::Asset asset);
 
 /// @p asset at its exact size times @p devicePixelRatio, on the window
-/// background, as a picture box shows it. At ratios 1 and 2 it is the PNG
-/// rendered when the program was built; at any other ratio it is rendered
+/// background, as a picture box shows it. At ratios 1 and 2 it is the
+/// rendering made when the program was built; at any other ratio it is rendered
 /// from its SVG source by Qt's SVG image plugin, loaded only then (or, if the
 /// plugin is missing, the 2x rendering smoothly scaled). Made once per ratio
 /// and cached.

@@ -245,8 +245,10 @@ void Surface::paintLabel(QPainter &painter, int label) const
         painter.restore();
         textArea.adjust(1, 1, -1, -1);
     }
+    // A caption of blanks, as every bit box shows before its first bit, has
+    // nothing to draw: no font need be made ready for it.
     const std::u16string &caption = m_form.caption(label);
-    if (caption.empty())
+    if (caption.find_first_not_of(u' ') == std::u16string::npos)
         return;
     std::optional<CaptionLine> &line = m_lines[std::size_t(label)];
     if (!line)
