@@ -2,6 +2,9 @@
 # conversions of the number routines, which emscripten's libc++ lacks: fast_float
 # reads a double, fmt writes one.
 add_library(number_conversions INTERFACE)
+# fmt without std::locale: only the "L" format needs it, and it is not used. In the
+# web build this leaves out most of the code fmt would bring in.
+target_compile_definitions(number_conversions INTERFACE "FMT_STATIC_THOUSANDS_SEPARATOR=','")
 if(EMSCRIPTEN)
   # Their headers are in the host's /usr/include, which must not be searched as a
   # whole: glibc's headers there would shadow emscripten's own. Only the two

@@ -1,7 +1,7 @@
 #include "operands/number_routines.h"
 
 #include <fast_float/fast_float.h>
-#include <fmt/format.h>
+#include <fmt/compile.h>
 
 #include <algorithm>
 #include <charconv>
@@ -326,7 +326,7 @@ std::string Number_Text(double x)
     // d.dddddddddddddde+XX: the 15 significant digits, rounded from the exact binary
     // value (a tie to even), and the exponent.
     char scientific[40];
-    const auto written = fmt::format_to_n(scientific, sizeof scientific, FMT_STRING("{:.14e}"), x);
+    const auto written = fmt::format_to_n(scientific, sizeof scientific, FMT_COMPILE("{:.14e}"), x);
     const std::string_view text(scientific, written.size);
     const bool negative = text.front() == '-';
     const std::size_t first = negative ? 1 : 0;
