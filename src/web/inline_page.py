@@ -15,9 +15,12 @@ import sys
 
 # Every fetch, image, font, style sheet, frame and so on falls under default-src; the
 # base URL and form targets do not, so they are closed as well. 'wasm-unsafe-eval'
-# lets WebAssembly.instantiate compile the inlined bytes, and nothing else.
+# lets WebAssembly.instantiate compile the inlined bytes, and nothing else. Trusted
+# Types with no policy refuse every string given to innerHTML and the like: texts go
+# into the document as textContent.
 POLICY = ("default-src 'none'; script-src '{script_hash}' 'wasm-unsafe-eval'; "
-          "base-uri 'none'; form-action 'none'")
+          "base-uri 'none'; form-action 'none'; "
+          "require-trusted-types-for 'script'; trusted-types 'none'")
 
 
 def main(template_path, script_path, output_path):

@@ -80,7 +80,7 @@ int main()
     showAnswer(operand["value"].as<std::u16string>());
 
     // The tests wait for this mark before they look.
-    val::global("document")["documentElement"].call<void>("setAttribute", std::string("data-ready"),
-                                                          std::string("true"));
+    val root = val::global("document")["documentElement"];
+    root.call<void>("setAttribute", std::string("data-ready"), std::string("true"));
     return 0;
 }

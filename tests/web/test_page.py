@@ -58,6 +58,12 @@ def chromium_options(profile):
     return options
 
 
+def wait_until_started(driver):
+    """Waits for the mark that the program sets when main has drawn and written."""
+    WebDriverWait(driver, WAIT_SECONDS).until(
+        lambda d: d.execute_script("return document.documentElement.dataset.ready === 'true'"))
+
+
 class PageTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -69,9 +75,7 @@ class PageTest(unittest.TestCase):
         cls.url = pathlib.Path(PAGE).resolve().as_uri()
         cls.driver.get_log("performance")  # drops what the browser's own start-up loaded
         cls.driver.get(cls.url)
-        WebDriverWait(cls.driver, WAIT_SECONDS).until(
-            lambda d: d.execute_script(
-                "return document.documentElement.dataset.ready === 'true'"))
+        wait_until_started(cls.driver)
         # What happened while the page loaded and started, before any test acts on it.
         cls.violations = cls.driver.execute_script("return window.adderSimViolations.slice()")
         cls.resources = cls.driver.execute_script(
@@ -107,23 +111,60 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.script("return document.documentElement.lang"), "th")
         self.assertEqual(self.script("return document.characterSet"), "UTF-8")
 
-    def test_policy_refuses_requests_scripts_and_eval(self):
-        # The policy and the recorder at work: the page itself may not run a script it
-        # was not built with, evaluate a string, or fetch even a data: URL.
+    def test_policy_refuses_requests_and_script_from_strings(self):
+        # The policy and the recorder at work: the page may not fetch even a data: URL,
+        # show an image that is not its own, or make a script or markup of a string.
         self.script("window.adderSimViolations.length = 0")
         outcome = self.driver.execute_async_script(
             "const done = arguments[arguments.length - 1];"
-            "const script = document.createElement('script');"
-            "script.textContent = 'window.adderSimInjected = true';"
-            "document.body.append(script);"
-            "setTimeout('window.adderSimEvaluated = true', 0);"
-            "fetch('data:text/plain,x').then(() => 'fetched', error => error.name)"
-            "  .then(fetched => setTimeout(() => done([fetched, !!window.adderSimInjected,"
-            "                                         !!window.adderSimEvaluated]), 100));")
-        self.assertEqual(outcome, ["TypeError", False, False])
+            "const outcome = {};"
+            "function attempt(name, action) {"
+            "  try { action(); outcome[name] = 'allowed'; }"
+            "  catch (error) { outcome[name] = error.name; }"
+            "}"
+            "attempt('timer', () => setTimeout('window.adderSimRan = true', 0));"
+            "attempt('markup', () => {"
+            "  document.getElementById('answer').innerHTML = '<b>9</b>';"
+            "});"
+            "attempt('script', () => {"
+            "  const script = document.createElement('script');"
+            "  script.append(document.createTextNode('window.adderSimRan = true'));"
+            "  document.body.append(script);"
+            "});"
+            "attempt('image', () => {"
+            "  const image = new Image();"
+            "  image.src = 'data:image/gif;base64,R0lGODlhAQABAAAAACw=';"
+            "  document.body.append(image);"
+            "});"
+            "fetch('data:text/plain,x').then(() => 'allowed', error => error.name)"
+            "  .then(fetched => { outcome.fetch = fetched; outcome.ran = !!window.adderSimRan; })"
+            "  .then(() => setTimeout(() => done(outcome), 100));")
+        self.assertEqual(outcome, {"timer": "TypeError", "markup": "TypeError",
+                                   "script": "allowed", "image": "allowed",
+                                   "fetch": "TypeError", "ran": False})
         violations = self.script("return window.adderSimViolations.slice()")
         self.assertEqual(sorted(v.split(" ")[0] for v in violations),
-                         ["connect-src", "script-src", "script-src-elem"])
+                         ["connect-src", "img-src"] + ["require-trusted-types-for"] * 3)
+
+    def test_policy_runs_only_the_built_script(self):
+        # A second inline script in the same file is refused: the policy names the
+        # page's own script by its hash, and the page still starts.
+        with open(PAGE, encoding="utf-8") as f:
+            page = f.read()
+        extra = "<script>window.adderSimRan = true</script>"
+        self.assertIn("</body>", page)
+        with tempfile.TemporaryDirectory(prefix="adder-sim-page-") as folder:
+            copy = pathlib.Path(folder, "adder-sim.html")
+            copy.write_text(page.replace("</body>", extra + "</body>"), encoding="utf-8")
+            try:
+                self.driver.get(copy.as_uri())
+                wait_until_started(self.driver)
+                self.assertFalse(self.script("return !!window.adderSimRan"))
+                self.assertEqual(self.script("return window.adderSimViolations.slice()"),
+                                 ["script-src-elem inline"])
+            finally:
+                self.driver.get(self.url)
+                wait_until_started(self.driver)
 
     def test_surface_is_backed_at_the_device_pixel_ratio(self):
         self.assertEqual(self.script("return window.devicePixelRatio"), RATIO)
