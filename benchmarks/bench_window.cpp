@@ -1,7 +1,7 @@
 // A click on the main window measured through to its repaint: the click's
 // handler, then the pending update painted into the offscreen backing store.
-#include "app/application.h"
-#include "app/main_window.h"
+#include "desktop/application.h"
+#include "desktop/main_window.h"
 
 #include <QApplication>
 #include <QImage>
@@ -13,25 +13,25 @@
 
 namespace {
 
-app::MainWindow *window = nullptr;
+desktop::MainWindow *window = nullptr;
 
 void settle()
 {
     QApplication::processEvents();
 }
 
-void type(const char *text, const char *box)
+void type(const char *text, int box)
 {
-    QLineEdit *edit = window->form().textBox(box);
+    QLineEdit *edit = window->textBox(box);
     edit->clear();
     QTest::keyClicks(edit, QString::fromLatin1(text));
 }
 
 void BM_CalculateWithRepaint(benchmark::State &state)
 {
-    type("9", "Text1");
-    type("7", "Text2");
-    QPushButton *calculate = window->form().button("Command1");
+    type("9", layout::widget("Text1"));
+    type("7", layout::widget("Text2"));
+    QPushButton *calculate = window->button(layout::widget("Command1"));
     settle();
     for (auto _ : state) {
         calculate->click();
@@ -44,9 +44,9 @@ BENCHMARK(BM_CalculateWithRepaint)->Unit(benchmark::kMicrosecond);
 // the zoom panel repaint.
 void BM_CalculateNewOperandsWithRepaint(benchmark::State &state)
 {
-    QPushButton *calculate = window->form().button("Command1");
-    QLineEdit *text1 = window->form().textBox("Text1");
-    QLineEdit *text2 = window->form().textBox("Text2");
+    QPushButton *calculate = window->button(layout::widget("Command1"));
+    QLineEdit *text1 = window->textBox(layout::widget("Text1"));
+    QLineEdit *text2 = window->textBox(layout::widget("Text2"));
     bool toggle = false;
     for (auto _ : state) {
         state.PauseTiming();
@@ -64,7 +64,7 @@ BENCHMARK(BM_CalculateNewOperandsWithRepaint)->Unit(benchmark::kMicrosecond);
 // The click's handler alone, without painting, to tell the two costs apart.
 void BM_CalculateHandlerOnly(benchmark::State &state)
 {
-    QPushButton *calculate = window->form().button("Command1");
+    QPushButton *calculate = window->button(layout::widget("Command1"));
     for (auto _ : state)
         calculate->click();
     settle();
@@ -75,7 +75,7 @@ void BM_CalculateWithFullRender(benchmark::State &state)
 {
     QImage image(window->size() * window->devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(window->devicePixelRatioF());
-    QPushButton *calculate = window->form().button("Command1");
+    QPushButton *calculate = window->button(layout::widget("Command1"));
     for (auto _ : state) {
         calculate->click();
         window->render(&image);
@@ -89,11 +89,11 @@ void BM_NextFrom48To49WithRepaint(benchmark::State &state)
         state.PauseTiming();
         // A fresh window for each press: the counter only counts upwards.
         delete window;
-        window = new app::MainWindow;
+        window = new desktop::MainWindow;
         window->show();
-        type("9", "Text1");
-        type("7", "Text2");
-        QPushButton *next = window->form().button("Command3");
+        type("9", layout::widget("Text1"));
+        type("7", layout::widget("Text2"));
+        QPushButton *next = window->button(layout::widget("Command3"));
         for (int i = 0; i < 48; ++i)
             next->click();
         settle();
@@ -106,7 +106,7 @@ BENCHMARK(BM_NextFrom48To49WithRepaint)->Unit(benchmark::kMicrosecond)->Iteratio
 
 void BM_TypeOneCharacterWithRepaint(benchmark::State &state)
 {
-    QLineEdit *edit = window->form().textBox("Text1");
+    QLineEdit *edit = window->textBox(layout::widget("Text1"));
     edit->setText(QStringLiteral("1"));
     settle();
     bool toggle = false;
@@ -124,8 +124,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    app::prepareApplication();
-    window = new app::MainWindow;
+    desktop::prepareApplication();
+    window = new desktop::MainWindow;
     window->show();
     settle();
     benchmark::Initialize(&argc, argv);

@@ -94,9 +94,9 @@ poll() {
     done
 }
 
-# --- places from display/layout_data.h, in twips (15 to a pixel) ----------
+# --- places from src/layout/layout/tables.h, in twips (15 to a pixel) ------
 
-# Twips to pixels, to the nearest pixel, like display::toPixels.
+# Twips to pixels, to the nearest pixel, like layout::toPixels.
 px() {
     echo $(((2 * $1 + 15) / 30))
 }

@@ -1,4 +1,4 @@
-#include "display/layout_data.h"
+#include "layout/tables.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace display;
+using namespace layout;
 
 std::string controlName(std::string_view name, int index)
 {
@@ -23,25 +23,25 @@ std::string controlName(std::string_view name, int index)
     return text;
 }
 
-const LabelSpec *label(std::string_view name, int index = -1)
+const LabelSpec *labelSpec(std::string_view name, int index = -1)
 {
     const int at = findLabel(name, index);
     return at < 0 ? nullptr : &Labels[std::size_t(at)];
 }
 
-const PictureSpec *picture(std::string_view name, int index = -1)
+const PictureSpec *pictureSpec(std::string_view name, int index = -1)
 {
     const int at = findPicture(name, index);
     return at < 0 ? nullptr : &Pictures[std::size_t(at)];
 }
 
-const ShapeSpec *shape(std::string_view name)
+const ShapeSpec *shapeSpec(std::string_view name)
 {
     const int at = findShape(name);
     return at < 0 ? nullptr : &Shapes[std::size_t(at)];
 }
 
-const WidgetSpec *widget(std::string_view name)
+const WidgetSpec *widgetSpec(std::string_view name)
 {
     const int at = findWidget(name);
     return at < 0 ? nullptr : &Widgets[std::size_t(at)];
@@ -208,7 +208,7 @@ TEST(Labels, PlacesAndSizes)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(controlName(row.name, row.index));
-        const LabelSpec *l = label(row.name, row.index);
+        const LabelSpec *l = labelSpec(row.name, row.index);
         ASSERT_NE(l, nullptr);
         EXPECT_EQ(boxOf(*l), row.box);
     }
@@ -251,7 +251,7 @@ TEST(Labels, DecimalBoxesHaveNoBorder)
     for (std::string_view name : {"PriDec", "SecDec"}) {
         for (int index = 0; index < 4; ++index) {
             SCOPED_TRACE(controlName(name, index));
-            const LabelSpec *l = label(name, index);
+            const LabelSpec *l = labelSpec(name, index);
             ASSERT_NE(l, nullptr);
             EXPECT_EQ(l->width, 375);
             EXPECT_EQ(l->height, 390);
@@ -264,7 +264,7 @@ TEST(Labels, DecimalBoxesHaveNoBorder)
             EXPECT_EQ(l->font, FontKind::Regular14);
         }
     }
-    EXPECT_EQ(label("PriDec", 4), nullptr);
+    EXPECT_EQ(labelSpec("PriDec", 4), nullptr);
 }
 
 struct AreaRow {
@@ -290,7 +290,7 @@ TEST(Labels, PanelsShadowsAndBlocksAreOpaqueAreasOfTheirLayer)
 {
     for (const AreaRow &row : AreaRows) {
         SCOPED_TRACE(controlName(row.name, row.index));
-        const LabelSpec *l = label(row.name, row.index);
+        const LabelSpec *l = labelSpec(row.name, row.index);
         ASSERT_NE(l, nullptr);
         EXPECT_EQ(l->layer, row.layer);
         EXPECT_EQ(l->back, row.colour);
@@ -327,7 +327,7 @@ TEST(Labels, TextLabelsCaptionsAndLooks)
 {
     for (const TextRow &row : TextRows) {
         SCOPED_TRACE(controlName(row.name, row.index));
-        const LabelSpec *l = label(row.name, row.index);
+        const LabelSpec *l = labelSpec(row.name, row.index);
         ASSERT_NE(l, nullptr);
         EXPECT_EQ(l->caption, row.caption);
         EXPECT_EQ(l->transparent, row.transparent);
@@ -365,8 +365,8 @@ TEST(Labels, EachShadowLiesDownRightOfItsPanel)
     const Row rows[] = {{"Label10", 0, 1}, {"Label11", 0, 1}, {"Label30", 0, 2}, {"Label30", 1, 3}};
     for (const Row &row : rows) {
         SCOPED_TRACE(controlName(row.name, row.panel));
-        const LabelSpec *panel = label(row.name, row.panel);
-        const LabelSpec *shadow = label(row.name, row.shadow);
+        const LabelSpec *panel = labelSpec(row.name, row.panel);
+        const LabelSpec *shadow = labelSpec(row.name, row.shadow);
         ASSERT_NE(panel, nullptr);
         ASSERT_NE(shadow, nullptr);
         EXPECT_GT(shadow->left, panel->left);
@@ -384,9 +384,9 @@ TEST(Labels, BlockAreasOfStages3And4RepeatStage2WithTheIconShift)
         {"Label7", "Label27"}, {"Label8", "Label28"}, {"Label9", "Label29"}};
     for (const auto &[stage2Name, repeatName] : rows) {
         SCOPED_TRACE(stage2Name);
-        const LabelSpec *stage2 = label(stage2Name);
-        const LabelSpec *stage3 = label(repeatName, 0);
-        const LabelSpec *stage4 = label(repeatName, 1);
+        const LabelSpec *stage2 = labelSpec(stage2Name);
+        const LabelSpec *stage3 = labelSpec(repeatName, 0);
+        const LabelSpec *stage4 = labelSpec(repeatName, 1);
         ASSERT_NE(stage2, nullptr);
         ASSERT_NE(stage3, nullptr);
         ASSERT_NE(stage4, nullptr);
@@ -402,14 +402,14 @@ TEST(Labels, BitRowsHaveElementZeroAtTheRight)
     for (std::string_view name : BitBoxArrays) {
         SCOPED_TRACE(name);
         for (int index = 0; index < 3; ++index) {
-            const LabelSpec *lower = label(name, index);
-            const LabelSpec *higher = label(name, index + 1);
+            const LabelSpec *lower = labelSpec(name, index);
+            const LabelSpec *higher = labelSpec(name, index + 1);
             ASSERT_NE(lower, nullptr);
             ASSERT_NE(higher, nullptr);
             EXPECT_LE(higher->left + higher->width, lower->left) << "element " << index + 1;
             EXPECT_EQ(higher->top, lower->top) << "element " << index + 1;
         }
-        EXPECT_EQ(label(name, 4), nullptr);
+        EXPECT_EQ(labelSpec(name, 4), nullptr);
     }
 }
 
@@ -433,7 +433,7 @@ TEST(Shapes, FramesAndZoomFocus)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        const ShapeSpec *s = shape(row.name);
+        const ShapeSpec *s = shapeSpec(row.name);
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(boxOf(*s), row.box);
         EXPECT_EQ(s->kind, row.kind);
@@ -458,7 +458,7 @@ TEST(Shapes, CirclePlacesAndSizes)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        const ShapeSpec *s = shape(row.name);
+        const ShapeSpec *s = shapeSpec(row.name);
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(boxOf(*s), row.box);
     }
@@ -530,8 +530,8 @@ TEST(Shapes, EachCircleRingsItsGateIcon)
     std::set<std::pair<std::string_view, int>> ringed;
     for (const Row &row : rows) {
         SCOPED_TRACE(std::string(row.circle) + " around " + controlName(row.picture, row.index));
-        const ShapeSpec *c = shape(row.circle);
-        const PictureSpec *p = picture(row.picture, row.index);
+        const ShapeSpec *c = shapeSpec(row.circle);
+        const PictureSpec *p = pictureSpec(row.picture, row.index);
         ASSERT_NE(c, nullptr);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->asset, row.asset);
@@ -622,7 +622,7 @@ TEST(Segments, InputWiresLeaveTheStagesOwnBitBoxes)
     for (const Row &row : rows) {
         SCOPED_TRACE("Line" + std::to_string(row.net));
         const SegmentSpec *s = segment(row.net, 0);
-        const LabelSpec *box = label(row.box, row.index);
+        const LabelSpec *box = labelSpec(row.box, row.index);
         ASSERT_NE(s, nullptr);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(s->x1, s->x2); // a vertical stub
@@ -638,7 +638,7 @@ TEST(Segments, SumWiresRunDownToTheResultBoxes)
     const std::pair<int, int> rows[] = {{6, 0}, {18, 1}, {34, 2}, {57, 3}};
     for (const auto &[net, bit] : rows) {
         SCOPED_TRACE("Line" + std::to_string(net));
-        const LabelSpec *box = label("Result", bit);
+        const LabelSpec *box = labelSpec("Result", bit);
         ASSERT_NE(box, nullptr);
         int x = 0, y = -1;
         for (const SegmentSpec &s : group(net)) {
@@ -658,8 +658,8 @@ TEST(Segments, CarryWiresRunIntoTheNextStage)
     // The carry out of stage K starts on its panel and ends on the panel of
     // stage K+1; the carry out of stage 4 ends in a stub below its panel.
     const int carries[] = {3, 23, 40, 52};
-    const LabelSpec *panels[] = {label("Label10", 0), label("Label11", 0), label("Label30", 0),
-                                 label("Label30", 1)};
+    const LabelSpec *panels[] = {labelSpec("Label10", 0), labelSpec("Label11", 0),
+                                 labelSpec("Label30", 0), labelSpec("Label30", 1)};
     for (int stage = 0; stage < 4; ++stage) {
         SCOPED_TRACE("Line" + std::to_string(carries[stage]));
         ASSERT_NE(panels[stage], nullptr);
@@ -737,7 +737,7 @@ TEST(Pictures, GateIconPlacesAndSizes)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(controlName(row.name, row.index));
-        const PictureSpec *p = picture(row.name, row.index);
+        const PictureSpec *p = pictureSpec(row.name, row.index);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(boxOf(*p), row.box);
         EXPECT_EQ(p->asset, row.asset);
@@ -764,9 +764,9 @@ TEST(Pictures, Stages3And4RepeatStage2WithAShift)
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.stage2);
-        const PictureSpec *stage2 = picture(row.stage2);
-        const PictureSpec *stage3 = picture(row.stage3, row.stage3Index);
-        const PictureSpec *stage4 = picture(row.stage4, 1);
+        const PictureSpec *stage2 = pictureSpec(row.stage2);
+        const PictureSpec *stage3 = pictureSpec(row.stage3, row.stage3Index);
+        const PictureSpec *stage4 = pictureSpec(row.stage4, 1);
         ASSERT_NE(stage2, nullptr);
         ASSERT_NE(stage3, nullptr);
         ASSERT_NE(stage4, nullptr);
@@ -820,8 +820,8 @@ TEST(Pictures, ZoomPanelPairsForZeroAndOne)
         {"Output_0", "Output_1"}};
     for (const auto &[zeroName, oneName] : rows) {
         SCOPED_TRACE(zeroName);
-        const PictureSpec *zero = picture(zeroName);
-        const PictureSpec *one = picture(oneName);
+        const PictureSpec *zero = pictureSpec(zeroName);
+        const PictureSpec *one = pictureSpec(oneName);
         ASSERT_NE(zero, nullptr);
         ASSERT_NE(one, nullptr);
         EXPECT_EQ(pictureWidth(*one), pictureWidth(*zero) + TwipsPerPixel);
@@ -962,19 +962,19 @@ TEST(Lookups, ByNameAndIndex)
         int index = -1;
         switch (row.table) {
         case Table::Label:
-            if (const LabelSpec *l = label(row.name, row.index))
+            if (const LabelSpec *l = labelSpec(row.name, row.index))
                 name = l->name, index = l->index;
             break;
         case Table::Picture:
-            if (const PictureSpec *p = picture(row.name, row.index))
+            if (const PictureSpec *p = pictureSpec(row.name, row.index))
                 name = p->name, index = p->index;
             break;
         case Table::Shape:
-            if (const ShapeSpec *s = shape(row.name))
+            if (const ShapeSpec *s = shapeSpec(row.name))
                 name = s->name;
             break;
         case Table::Widget:
-            if (const WidgetSpec *w = widget(row.name))
+            if (const WidgetSpec *w = widgetSpec(row.name))
                 name = w->name;
             break;
         }

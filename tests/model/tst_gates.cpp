@@ -49,14 +49,18 @@ TEST(SignalTable, NewTableIsAllZeroAndPrimitivesSeeFalse)
     }
 }
 
-TEST(SignalTable, HoldsExactlyNets0To57)
+TEST(SignalTable, EveryNetHoldsItsOwnValue)
 {
+    // Entries 1 to 57 written with values that differ from their neighbours:
+    // each reads back its own, so no two nets share an entry and the last
+    // net has one.
     model::SignalTable table;
-    table.set(57, 1);
-    EXPECT_EQ(table[57], 1);
-    EXPECT_THROW(table.set(58, 1), std::out_of_range);
-    EXPECT_THROW((void)table[58], std::out_of_range);
-    EXPECT_THROW((void)table[-1], std::out_of_range);
+    for (int net = 1; net <= model::LastNet; ++net)
+        table.set(net, Signal(net % 2 == 0 ? net : -net));
+    EXPECT_EQ(table[0], 0);
+    for (int net = 1; net <= model::LastNet; ++net)
+        EXPECT_EQ(table[net], net % 2 == 0 ? net : -net) << "net " << net;
+    EXPECT_EQ(model::SignalTable::Size, model::LastNet + 1);
 }
 
 } // namespace

@@ -29,9 +29,9 @@ public:
         calls.push_back("GateNot_Active " + std::to_string(x));
     }
     void Output(model::Signal z) override { calls.push_back("Output " + std::to_string(z)); }
-    void Show_Circle(const model::Gate_Step &step) override
+    void showCircle(const model::Gate_Step &step) override
     {
-        calls.push_back("Show_Circle " + std::string(step.circle));
+        calls.push_back("showCircle " + std::string(step.circle));
     }
     void Show_Answer() override { calls.push_back("Show_Answer"); }
 };

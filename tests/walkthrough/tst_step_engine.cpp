@@ -39,7 +39,7 @@ Calls expectedGateStep(int step, SignalTable &table)
     }
     table.set(row.output, z);
     return {"INVISIBLECIRCLE", "Paint_Net " + std::to_string(row.output) + " " + std::to_string(z),
-            zoom, "Output " + std::to_string(z), "Show_Circle " + std::string(row.circle)};
+            zoom, "Output " + std::to_string(z), "showCircle " + std::string(row.circle)};
 }
 
 Calls expectedReplay(int counts, SignalTable table)
@@ -88,19 +88,25 @@ TEST(StepEngine, SpotChecksOfSingleSteps)
     RecordingDisplay one;
     walkthrough::Execute_Total_Digi(table, one, 1);
     EXPECT_EQ(one.calls, (Calls{"INVISIBLECIRCLE", "Paint_Net 4 1", "GateOr_Active 1 0", "Output 1",
-                                "Show_Circle CC001"}));
+                                "showCircle CC001"}));
 
+    // a1 = 1, everything else 0: step 8 reads net 9 = NOT (c1 AND a1) = 1
+    // first and a1 = 1 second, step 7 gives c1 AND 1 = 0 on net 10, so step
+    // 9 is the OR of 0 (net 10) and 1 (net 11) into net 12.
+    SignalTable two = operands(2, 0);
     RecordingDisplay nine;
-    walkthrough::Execute_Total_Digi(table, nine, 9);
-    EXPECT_EQ(nine.calls.back(), "Show_Circle Circle_Loop");
-    EXPECT_EQ(nine.calls[nine.calls.size() - 3],
-              "GateOr_Active " + std::to_string(table[10]) + " " + std::to_string(table[11]));
+    walkthrough::Execute_Total_Digi(two, nine, 9);
+    const Calls last(nine.calls.end() - 5, nine.calls.end());
+    EXPECT_EQ(last, (Calls{"INVISIBLECIRCLE", "Paint_Net 12 1", "GateOr_Active 0 1", "Output 1",
+                           "showCircle Circle_Loop"}));
+    EXPECT_EQ(two[11], 1);
+    EXPECT_EQ(two[10], 0);
 
     RecordingDisplay full;
     walkthrough::Execute_Total_Digi(table, full, 50);
     ASSERT_EQ(full.calls.size(), 49u * 5 + 1);
     EXPECT_EQ(full.calls.back(), "Show_Answer");
-    EXPECT_EQ(full.calls[full.calls.size() - 2], "Show_Circle CC048");
+    EXPECT_EQ(full.calls[full.calls.size() - 2], "showCircle CC048");
 }
 
 TEST(StepEngine, CountsBelowOneTouchNothing)

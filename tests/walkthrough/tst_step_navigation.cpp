@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -14,9 +15,9 @@ struct FakeControls : walkthrough::NavigationControls {
     bool previousEnabled = false;
     bool nextEnabled = true;
     std::string order = " ";
-    void Set_Previous_Enabled(bool enabled) override { previousEnabled = enabled; }
-    void Set_Next_Enabled(bool enabled) override { nextEnabled = enabled; }
-    void Show_Order(std::int16_t step) override { order = std::to_string(step); }
+    void setPreviousEnabled(bool enabled) override { previousEnabled = enabled; }
+    void setNextEnabled(bool enabled) override { nextEnabled = enabled; }
+    void showOrder(std::int16_t step) override { order = std::to_string(step); }
 };
 
 struct Navigation : testing::Test {
@@ -29,8 +30,8 @@ struct Navigation : testing::Test {
     std::string lastCircle() const
     {
         for (auto it = display.calls.rbegin(); it != display.calls.rend(); ++it)
-            if (it->rfind("Show_Circle ", 0) == 0)
-                return it->substr(12);
+            if (it->rfind("showCircle ", 0) == 0)
+                return it->substr(std::string_view("showCircle ").size());
         return {};
     }
     long answers() const
@@ -63,7 +64,7 @@ TEST_F(Navigation, WalkUpToTheLastGateAndBackToZero)
     EXPECT_FALSE(controls.nextEnabled);
     EXPECT_EQ(answers(), 1);
     EXPECT_EQ(gateSteps(), 49 + 49);
-    EXPECT_EQ(display.calls.back(), "Show_Circle CC048");
+    EXPECT_EQ(display.calls.back(), "showCircle CC048");
 
     display.calls.clear();
     nav.Previous(); // 49 -> 48: next stays disabled, no answer
@@ -132,14 +133,14 @@ TEST_F(Navigation, CounterStopsAtTheTopOfItsRange)
     for (int i = 0; i < 32767; ++i)
         quiet.Next();
     EXPECT_EQ(quiet.Current_Step(), 32767);
-    EXPECT_FALSE(quiet.Can_Advance());
+    EXPECT_FALSE(quiet.canAdvance());
     quiet.Next(); // a press at the top keeps the counter, never wraps negative
     EXPECT_EQ(quiet.Current_Step(), 32767);
     EXPECT_EQ(controls.order, "32767");
     EXPECT_FALSE(controls.nextEnabled);
     quiet.Previous();
     EXPECT_EQ(quiet.Current_Step(), 32766);
-    EXPECT_TRUE(quiet.Can_Advance());
+    EXPECT_TRUE(quiet.canAdvance());
 }
 
 } // namespace

@@ -1,0 +1,210 @@
+#include "desktop/main_window.h"
+
+#include "desktop/about_box.h"
+#include "desktop/colours.h"
+#include "desktop/command_button.h"
+#include "desktop/fonts.h"
+#include "desktop/operand_box.h"
+#include "desktop/pictures.h"
+#include "desktop/surface.h"
+#include "desktop/text.h"
+#include "form/accessible_names.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QShortcut>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace desktop {
+
+namespace {
+
+constexpr int Text1 = layout::widget("Text1");
+constexpr int Text2 = layout::widget("Text2");
+constexpr int Command1 = layout::widget("Command1");
+constexpr int Command2 = layout::widget("Command2");
+constexpr int Command3 = layout::widget("Command3");
+constexpr int Command4 = layout::widget("Command4");
+
+QRect toQRect(const layout::PixelRect &r)
+{
+    return {r.x, r.y, r.width, r.height};
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent)
+    : QWidget(parent)
+    , m_form(*this)
+    , m_view(m_form, this)
+{
+    setObjectName(QStringLiteral("main"));
+    setWindowTitle(toQString(layout::MainCaption));
+    // A fixed tool window with a close button only; closing it ends the
+    // program, which a tool window does not do by itself.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_QuitOnClose, true);
+    setFixedSize(layout::toPixels(layout::ClientWidth), layout::toPixels(layout::ClientHeight));
+    // Our own renderings of the icon's source, so that no icon-engine plugin
+    // has to be loaded at start-up.
+    QIcon icon;
+    for (int side : {16, 32, 48, 64}) {
+        QPixmap pixmap = assetPixmap(layout::Asset::WindowIcon, side / 32.0);
+        pixmap.setDevicePixelRatio(1);
+        icon.addPixmap(pixmap);
+    }
+    setWindowIcon(icon);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, qColor(layout::WindowBackground));
+    setPalette(pal);
+
+    // The text boxes and buttons, above the diagram, in tab order.
+    for (std::size_t i = 0; i < layout::Widgets.size(); ++i) {
+        const layout::WidgetSpec &spec = layout::Widgets[i];
+        QWidget *widget = nullptr;
+        if (spec.kind == layout::WidgetKind::TextBox) {
+            auto *edit = new OperandBox(this);
+            edit->setMaxLength(spec.maxLength);
+            widget = edit;
+        } else {
+            auto *button = new CommandButton(toQString(spec.caption), this);
+            button->setAutoDefault(false);
+            widget = button;
+        }
+        widget->setObjectName(toQString(spec.name));
+        widget->setAccessibleName(QString::fromStdString(form::widgetAccessibleName(int(i))));
+        widget->setFont(fontFor(spec.font));
+        widget->setGeometry(toQRect(layout::widgetRect(int(i))));
+        m_widgets[i] = widget;
+    }
+
+    QLineEdit *text1 = textBox(Text1);
+    QLineEdit *text2 = textBox(Text2);
+    connect(text1, &QLineEdit::textChanged, this,
+            [this](const QString &text) { forward([&] { m_form.Text1_Change(toU16(text)); }); });
+    connect(text2, &QLineEdit::textChanged, this,
+            [this](const QString &text) { forward([&] { m_form.Text2_Change(toU16(text)); }); });
+    // Enter in either box calculates.
+    for (QLineEdit *box : {text1, text2})
+        connect(box, &QLineEdit::returnPressed, this,
+                [this] { forward([&] { m_form.Command1_Click(); }); });
+    connect(button(Command1), &QPushButton::clicked, this,
+            [this] { forward([&] { m_form.Command1_Click(); }); });
+    connect(button(Command2), &QPushButton::clicked, this,
+            [this] { forward([&] { m_form.Command2_Click(); }); });
+    connect(button(Command3), &QPushButton::clicked, this,
+            [this] { forward([&] { m_form.Command3_Click(); }); });
+    connect(button(Command4), &QPushButton::clicked, this,
+            [this] { forward([&] { m_form.Command4_Click(); }); });
+    connect(&surface(), &Surface::labelClicked, this,
+            [this](int label) { forward([&] { m_form.labelClicked(label); }); });
+
+    // Page Down and Page Up walk the steps like next and previous.
+    auto *pageDown = new QShortcut(QKeySequence(Qt::Key_PageDown), this);
+    connect(pageDown, &QShortcut::activated, this,
+            [this] { forward([&] { m_form.keyPageDown(); }); });
+    auto *pageUp = new QShortcut(QKeySequence(Qt::Key_PageUp), this);
+    connect(pageUp, &QShortcut::activated, this, [this] { forward([&] { m_form.keyPageUp(); }); });
+
+    setTabOrder(text1, text2);
+    setTabOrder(text2, button(Command1));
+    text1->setFocus(Qt::OtherFocusReason);
+
+    forward([&] { m_form.Form_Load(); });
+}
+
+QLineEdit *MainWindow::textBox(int widget) const
+{
+    return static_cast<QLineEdit *>(m_widgets.at(std::size_t(widget)));
+}
+
+QPushButton *MainWindow::button(int widget) const
+{
+    return static_cast<QPushButton *>(m_widgets.at(std::size_t(widget)));
+}
+
+template <typename Handler> void MainWindow::forward(Handler handler)
+{
+    handler();
+    applyChanges();
+}
+
+void MainWindow::applyChanges()
+{
+    const form::Changes changes = m_form.takeChanges();
+    m_view.apply(changes);
+    // Buttons that become enabled first, so that the focus of a button that
+    // disables itself can move to one of them.
+    for (int widget : changes.buttons)
+        if (m_form.isEnabled(widget))
+            button(widget)->setEnabled(true);
+    for (int widget : changes.buttons) {
+        if (m_form.isEnabled(widget))
+            continue;
+        if (button(widget)->hasFocus())
+            moveFocusFrom(widget);
+        button(widget)->setEnabled(false);
+    }
+}
+
+// A button that disables itself while it has the keyboard focus would pass
+// the focus down the tab chain, from next to the exit button, where the next
+// Space would end the program; the focus goes to the other step button, or
+// to calculate, instead.
+void MainWindow::moveFocusFrom(int widget)
+{
+    const int other = widget == Command2 ? Command3 : Command2;
+    button(m_form.isEnabled(other) ? other : Command1)->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::centreOnScreen()
+{
+    QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The whole screen, not its work area, and the window's outer size. On a
+    // screen smaller than the window the title bar stays on the screen.
+    const QRect whole = screen->geometry();
+    QSize outer = frameGeometry().size();
+    if (const QWindow *handle = windowHandle()) {
+        const QMargins frame = handle->frameMargins();
+        outer = size().grownBy(frame);
+    }
+    move(std::max(whole.x(), whole.x() + (whole.width() - outer.width()) / 2),
+         std::max(whole.y(), whole.y() + (whole.height() - outer.height()) / 2));
+}
+
+void MainWindow::endProgram()
+{
+    QApplication::exit(0);
+}
+
+void MainWindow::showCredits()
+{
+    AboutBox::showModal(this);
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_centredWithFrame) {
+        m_centredWithFrame = true;
+        // The frame's size is known only once the window manager has framed
+        // the window; centre again with it.
+        QTimer::singleShot(0, this, [this] {
+            if (frameGeometry().size() != size())
+                centreOnScreen();
+            // Some window managers do not activate a new tool window by
+            // themselves; the focus must be in Text1 from the start.
+            activateWindow();
+        });
+    }
+}
+
+} // namespace desktop

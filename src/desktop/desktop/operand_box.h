@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace desktop {
+
+/// An operand box: a one-line text box whose text sits where a typed Thai
+/// syllable fits whole.
+///
+/// The box is as high as the design font's line, and a Thai font's line is
+/// taller (its marks stack above and below the letters): centred as a line
+/// edit centres its font's line, a lower vowel ("ปู") or a letter's foot
+/// ("ญ") would be cut at the bottom. The box places its text so that the ink
+/// of the tallest syllables, a tone mark over a tall letter and a lower vowel
+/// under a letter with a foot, is centred in the box's inside.
+class OperandBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit OperandBox(QWidget *parent = nullptr);
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void placeText();
+};
+
+} // namespace desktop

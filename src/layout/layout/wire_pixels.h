@@ -1,0 +1,124 @@
+#pragma once
+
+// The logical pixels of every wire segment, as runs of whole pixels. Every
+// front-end fills exactly these pixels in the wire's colour: a wire is one
+// logical pixel wide, never antialiased, so that "red means 1" holds for
+// every pixel of it, the diagonals included, at any device pixel ratio.
+
+#include "layout/tables.h"
+#include "layout/types.h"
+
+#include <array>
+
+namespace layout {
+
+/// At most this many runs make one segment (a diagonal of n pixels makes n).
+inline constexpr int MaxRunsPerSegment = 16;
+
+/// The pixels of one segment: @c count runs, each a row or a column of
+/// whole logical pixels.
+struct SegmentPixels {
+    std::array<PixelRect, MaxRunsPerSegment> runs{};
+    int count = 0;
+
+    constexpr const PixelRect *begin() const { return runs.data(); }
+    constexpr const PixelRect *end() const { return runs.data() + count; }
+};
+
+namespace detail {
+
+/// @p numerator / @p denominator (> 0) rounded half away from zero.
+constexpr int roundedQuotient(int numerator, int denominator)
+{
+    return numerator >= 0 ? (2 * numerator + denominator) / (2 * denominator)
+                          : -((-2 * numerator + denominator) / (2 * denominator));
+}
+
+} // namespace detail
+
+/// The pixels of segment @p s: both end pixels and a one-pixel line between
+/// them. A horizontal or vertical segment is one run; a slanted one is a
+/// run for each step across its shorter extent (a 45-degree one, a run of
+/// one pixel for each pixel).
+constexpr SegmentPixels segmentPixels(const SegmentSpec &s)
+{
+    const int x1 = toPixels(s.x1), y1 = toPixels(s.y1);
+    const int x2 = toPixels(s.x2), y2 = toPixels(s.y2);
+    const int dx = x2 - x1, dy = y2 - y1;
+    const int adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+    SegmentPixels pixels;
+    // Walk the longer extent pixel by pixel; the other coordinate follows
+    // the ideal line, rounded. Pixels that share it form one run.
+    const bool steep = ady > adx;
+    const int length = steep ? ady : adx;
+    for (int i = 0; i <= length; ++i) {
+        const int major = i;
+        const int along = steep ? (dy < 0 ? -major : major) : (dx < 0 ? -major : major);
+        const int across =
+            length == 0 ? 0 : detail::roundedQuotient(major * (steep ? dx : dy), length);
+        const int x = steep ? x1 + across : x1 + along;
+        const int y = steep ? y1 + along : y1 + across;
+        PixelRect *last = pixels.count > 0 ? &pixels.runs[std::size_t(pixels.count - 1)] : nullptr;
+        const bool extends = last && (steep ? last->x == x : last->y == y);
+        if (extends) {
+            // Grow the run by the new pixel, whichever way the line goes.
+            if (steep) {
+                const int top = y < last->y ? y : last->y;
+                last->height = (y < last->y ? last->bottom() : y + 1) - top;
+                last->y = top;
+            } else {
+                const int left = x < last->x ? x : last->x;
+                last->width = (x < last->x ? last->right() : x + 1) - left;
+                last->x = left;
+            }
+        } else if (pixels.count < MaxRunsPerSegment) {
+            pixels.runs[std::size_t(pixels.count++)] = {x, y, 1, 1};
+        }
+    }
+    return pixels;
+}
+
+/// The smallest rectangle that holds every pixel of segment @p segment.
+constexpr PixelRect segmentRect(int segment)
+{
+    const SegmentSpec &s = Segments[std::size_t(segment)];
+    const int x1 = toPixels(s.x1), y1 = toPixels(s.y1);
+    const int x2 = toPixels(s.x2), y2 = toPixels(s.y2);
+    const int left = x1 < x2 ? x1 : x2, top = y1 < y2 ? y1 : y2;
+    return {left, top, (x1 < x2 ? x2 - x1 : x1 - x2) + 1, (y1 < y2 ? y2 - y1 : y1 - y2) + 1};
+}
+
+/// True when segment @p s is a slanted wire, drawn as several runs.
+constexpr bool isSlanted(const SegmentSpec &s)
+{
+    return toPixels(s.x1) != toPixels(s.x2) && toPixels(s.y1) != toPixels(s.y2);
+}
+
+namespace detail {
+
+// Every segment fits the runs, and its runs touch one another and cover
+// both end pixels.
+constexpr bool segmentPixelsWellFormed()
+{
+    for (const SegmentSpec &s : Segments) {
+        const SegmentPixels p = segmentPixels(s);
+        const int dx = toPixels(s.x2) - toPixels(s.x1), dy = toPixels(s.y2) - toPixels(s.y1);
+        const int adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+        if (p.count != (ady > adx ? adx : ady) + 1)
+            return false;
+        bool first = false, last = false;
+        for (const PixelRect &r : p) {
+            first = first || r.contains(toPixels(s.x1), toPixels(s.y1));
+            last = last || r.contains(toPixels(s.x2), toPixels(s.y2));
+        }
+        if (!first || !last)
+            return false;
+    }
+    return true;
+}
+
+} // namespace detail
+
+static_assert(detail::segmentPixelsWellFormed(), "a segment's runs cover it from end to end");
+
+} // namespace layout

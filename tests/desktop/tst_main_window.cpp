@@ -1,0 +1,349 @@
+// The desktop window as a user drives it: keys, paste and input methods
+// into the operand boxes, clicks, Return, Page Down and Page Up. What the
+// behaviour does with them is tested on the form; here, that every way in
+// reaches the form, that the widgets show what the form holds after every
+// event, and the pixels only a paint shows.
+
+#include "desktop/application.h"
+#include "desktop/colours.h"
+#include "desktop/fonts.h"
+#include "desktop/main_window.h"
+#include "desktop/picture_box.h"
+#include "desktop/surface.h"
+#include "desktop/text.h"
+#include "layout/palette.h"
+#include "layout/tables.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int Text1 = layout::widget("Text1");
+constexpr int Text2 = layout::widget("Text2");
+constexpr int Command1 = layout::widget("Command1");
+constexpr int Command2 = layout::widget("Command2");
+constexpr int Command3 = layout::widget("Command3");
+
+// Sends @p text as the text of one key press, as a keyboard with a Thai
+// layout or an emoji picker does; QTest::keyClicks handles Latin-1 only.
+void sendKeyText(QWidget *widget, const QString &text)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &release);
+}
+
+// Types @p keys into @p edit one key at a time; '\b' is Backspace. A
+// surrogate pair goes in one key press.
+void typeInto(QLineEdit *edit, const QString &keys)
+{
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const QChar c = keys.at(i);
+        if (c == QLatin1Char('\b')) {
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        } else if (c.unicode() < 0x80) {
+            QTest::keyClick(edit, char(c.unicode()));
+        } else {
+            QString text(c);
+            if (c.isHighSurrogate() && i + 1 < keys.size() && keys.at(i + 1).isLowSurrogate())
+                text += keys.at(++i);
+            sendKeyText(edit, text);
+        }
+    }
+}
+
+// What an input method hands over when the user picks a text.
+void commitText(QLineEdit *edit, const QString &text)
+{
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(edit, &event);
+}
+
+void paste(QLineEdit *edit, const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+    edit->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+QColor pixelAt(QWidget *window, QPoint logical)
+{
+    const QImage image = window->grab().toImage();
+    const QPoint device = (QPointF(logical) * image.devicePixelRatio()).toPoint();
+    return QColor(image.pixel(device));
+}
+
+// A pixel in the middle of a straight segment of wire group Line@p net that
+// no picture, shape or other segment covers; (-1, -1) if there is none.
+QPoint uncoveredWirePixel(int net)
+{
+    const layout::SegmentRange group = layout::wireGroup(net);
+    for (int s = group.first; s < group.end(); ++s) {
+        const QRect area = desktop::Surface::segmentArea(s);
+        if ((area.width() > 1 && area.height() > 1) || area.width() + area.height() < 7)
+            continue;
+        const QPoint mid = area.center();
+        bool covered = false;
+        for (int p = 0; p < int(layout::Pictures.size()); ++p) {
+            const layout::PixelRect r = layout::pictureRect(p);
+            covered =
+                covered || QRect(r.x, r.y, r.width, r.height).adjusted(-1, -1, 1, 1).contains(mid);
+        }
+        for (int shape = 0; shape < int(layout::Shapes.size()); ++shape)
+            covered = covered || desktop::Surface::shapeArea(shape).contains(mid);
+        for (int other = 0; other < int(layout::Segments.size()); ++other)
+            covered = covered ||
+                      (other != s && desktop::Surface::segmentRepaintArea(other).contains(mid));
+        if (!covered)
+            return mid;
+    }
+    return {-1, -1};
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { desktop::installFontSubstitutions(); }
+    void init();
+    void cleanup() { m_window.reset(); }
+
+    void textReachesTheForm_data();
+    void textReachesTheForm();
+    void widgetsMirrorTheFormAfterEveryEvent();
+    void returnAndPageKeys();
+    void wirePixels();
+    void resultBoxPixel_data();
+    void resultBoxPixel();
+
+private:
+    const form::MainForm &form() const { return m_window->form(); }
+    QLineEdit *box(int widget) const { return m_window->textBox(widget); }
+    QPushButton *button(int widget) const { return m_window->button(widget); }
+    QString caption(int label) const { return desktop::toQString(form().caption(label)); }
+    void click(int widget) { QTest::mouseClick(button(widget), Qt::LeftButton); }
+    QString mirrorError() const;
+
+    std::unique_ptr<desktop::MainWindow> m_window;
+};
+
+void TestMainWindow::init()
+{
+    m_window = std::make_unique<desktop::MainWindow>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+// The first widget that shows other than the form holds, named; empty when
+// all agree.
+QString TestMainWindow::mirrorError() const
+{
+    for (int i = 0; i < int(layout::Pictures.size()); ++i)
+        if (m_window->picture(i)->isVisible() != form().isPictureVisible(i))
+            return m_window->picture(i)->objectName() + QStringLiteral(": visibility");
+    for (int w = 0; w < int(layout::Widgets.size()); ++w) {
+        if (layout::Widgets[std::size_t(w)].kind == layout::WidgetKind::TextBox) {
+            if (desktop::toU16(box(w)->text()) != form().text(w))
+                return box(w)->objectName() + QStringLiteral(": text");
+        } else if (button(w)->isEnabled() != form().isEnabled(w)) {
+            return button(w)->objectName() + QStringLiteral(": enabled");
+        }
+    }
+    return {};
+}
+
+// However a text gets into a box (keys, paste, an input method), the box
+// keeps at most two characters and the form reads exactly what it holds.
+void TestMainWindow::textReachesTheForm_data()
+{
+    QTest::addColumn<int>("widget");
+    QTest::addColumn<int>("how"); // 0 keys, 1 paste, 2 input method
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("boxStart"); // what the box holds begins so
+    QTest::addColumn<QString>("bit0");     // PriDigi(0) or SecDigi(0)
+
+    struct Row {
+        const char *name;
+        int how;
+        std::u16string_view input, boxStart;
+        const char *bit0;
+    };
+    const Row rows[] = {
+        {"typed 5", 0, u"5", u"5", "1"},
+        {"typed 51, then Backspace", 0, u"51\b", u"5", "1"},
+        {"pasted 12345", 1, u"12345", u"12", "0"},
+        {"pasted Thai word", 1, u"กินข้าว", u"กิ", "0"},
+        {"typed Thai consonant and tone mark", 0, u"ก่", u"ก่", "0"},
+        {"committed Thai consonant and vowel", 2, u"กิ", u"กิ", "0"},
+        {"typed emoji", 0, u"\U0001F600", u"\U0001F600", "0"},
+        {"pasted digit and emoji", 1, u"7\U0001F600", u"7", "1"},
+        {"committed lone high surrogate", 2, u"\xD83D", u"\xD83D", "0"},
+        {"committed digit and lone low surrogate", 2, u"5\xDE00", u"5\xDE00", "1"},
+    };
+    for (int widget : {Text1, Text2})
+        for (const Row &r : rows)
+            QTest::addRow("%s %s", layout::Widgets[std::size_t(widget)].name.data(), r.name)
+                << widget << r.how << QStringView(r.input).toString()
+                << QStringView(r.boxStart).toString() << QString::fromLatin1(r.bit0);
+}
+
+void TestMainWindow::textReachesTheForm()
+{
+    QFETCH(int, widget);
+    QFETCH(int, how);
+    QFETCH(QString, input);
+    QFETCH(QString, boxStart);
+    QFETCH(QString, bit0);
+
+    QLineEdit *edit = box(widget);
+    edit->setFocus(Qt::OtherFocusReason);
+    if (how == 0)
+        typeInto(edit, input);
+    else if (how == 1)
+        paste(edit, input);
+    else
+        commitText(edit, input);
+
+    const QString text = edit->text();
+    QVERIFY2(text.size() <= 2, qPrintable(text));
+    QVERIFY2(text.startsWith(boxStart), qPrintable(text));
+    QCOMPARE(desktop::toQString(form().text(widget)), text);
+    const int entry = widget == Text1 ? layout::label("PriDigi", 0) : layout::label("SecDigi", 0);
+    QCOMPARE(caption(entry), bit0);
+    const QString wrong = mirrorError();
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    // The decimal labels paint whatever the box holds.
+    QVERIFY(!m_window->grab().isNull());
+}
+
+// A walk of clicks, typing and keys: after each event the picture boxes
+// and the buttons show what the form holds, and a disabled button's click
+// reaches nothing.
+void TestMainWindow::widgetsMirrorTheFormAfterEveryEvent()
+{
+    QString wrong = mirrorError();
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    click(Command3); // disabled at start
+    QCOMPARE(form().Current_Step(), 0);
+
+    typeInto(box(Text1), QStringLiteral("5"));
+    typeInto(box(Text2), QStringLiteral("3"));
+    QRandomGenerator random(20261222);
+    for (int event = 0; event < 400; ++event) {
+        const quint32 choice = random.bounded(8u);
+        if (choice == 0)
+            typeInto(box(random.bounded(2) == 0 ? Text1 : Text2),
+                     QStringLiteral("\b") + QString::number(random.bounded(10)));
+        else
+            click(choice < 3 ? Command1 : choice < 5 ? Command2 : Command3);
+        wrong = mirrorError();
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("event %1: %2").arg(event).arg(wrong)));
+    }
+}
+
+void TestMainWindow::returnAndPageKeys()
+{
+    QLineEdit *text1 = box(Text1);
+    QLineEdit *text2 = box(Text2);
+    typeInto(text1, QStringLiteral("5"));
+    typeInto(text2, QStringLiteral("3"));
+    text2->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(text2, Qt::Key_PageUp); // previous is disabled
+    QCOMPARE(form().Current_Step(), 0);
+    QTest::keyClick(text2, Qt::Key_PageDown);
+    QTest::keyClick(text2, Qt::Key_PageDown);
+    QCOMPARE(form().Current_Step(), 2);
+    QCOMPARE(caption(layout::label("Order")), QStringLiteral("2"));
+    QTest::keyClick(text2, Qt::Key_PageUp);
+    QCOMPARE(form().Current_Step(), 1);
+    QVERIFY(!button(Command2)->isEnabled());
+
+    // Return in either box calculates; the counter stays.
+    QTest::keyClick(text2, Qt::Key_Return);
+    QCOMPARE(caption(layout::label("Answer")), QStringLiteral("8"));
+    QVERIFY(form().isShapeVisible(layout::shape("CC048")));
+    typeInto(text1, QStringLiteral("\b6"));
+    text1->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(text1, Qt::Key_Enter);
+    QCOMPARE(caption(layout::label("Answer")), QStringLiteral("9"));
+    QCOMPARE(form().Current_Step(), 1);
+}
+
+void TestMainWindow::wirePixels()
+{
+    const QPoint carry = uncoveredWirePixel(3);
+    const QPoint operandWire = uncoveredWirePixel(1);
+    QVERIFY(carry.x() >= 0);
+    QVERIFY(operandWire.x() >= 0);
+    QCOMPARE(pixelAt(m_window.get(), carry), desktop::qColor(layout::Red));
+    QCOMPARE(pixelAt(m_window.get(), operandWire), desktop::qColor(layout::Red));
+
+    typeInto(box(Text1), QStringLiteral("0"));
+    typeInto(box(Text2), QStringLiteral("0"));
+    QCOMPARE(pixelAt(m_window.get(), operandWire), QColor(64, 0, 64));
+    click(Command1);
+    QCOMPARE(pixelAt(m_window.get(), carry), desktop::qColor(layout::WindowText));
+
+    // The carry wire turns red again only at the next replay.
+    typeInto(box(Text1), QStringLiteral("\b1"));
+    typeInto(box(Text2), QStringLiteral("\b1"));
+    QCOMPARE(pixelAt(m_window.get(), operandWire), desktop::qColor(layout::Red));
+    QCOMPARE(pixelAt(m_window.get(), carry), desktop::qColor(layout::WindowText));
+    click(Command1);
+    QCOMPARE(pixelAt(m_window.get(), carry), desktop::qColor(layout::Red));
+}
+
+void TestMainWindow::resultBoxPixel_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<int>("bit");
+    QTest::addColumn<bool>("red");
+
+    QTest::newRow("5 + 3, bit 3 is 1") << "5"
+                                       << "3" << 3 << true;
+    QTest::newRow("5 + 3, bit 0 is 0") << "5"
+                                       << "3" << 0 << false;
+    QTest::newRow("1 + 0, bit 0 is 1") << "1"
+                                       << "0" << 0 << true;
+    QTest::newRow(".5 + 2, bit 0 is 0.5") << ".5"
+                                          << "2" << 0 << false;
+}
+
+void TestMainWindow::resultBoxPixel()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(int, bit);
+    QFETCH(bool, red);
+
+    // Just inside the box's one-pixel border, away from the centred digit.
+    const QRect area = desktop::Surface::labelArea(layout::ResultRow[std::size_t(bit)]);
+    const QPoint inside = area.topLeft() + QPoint(2, 2);
+    // Before the first answer the box shows the window background.
+    QCOMPARE(pixelAt(m_window.get(), inside), desktop::qColor(layout::WindowBackground));
+
+    typeInto(box(Text1), first);
+    typeInto(box(Text2), second);
+    click(Command1);
+    QCOMPARE(pixelAt(m_window.get(), inside),
+             desktop::qColor(red ? layout::Red : layout::WindowText));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"
