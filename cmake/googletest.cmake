@@ -10,7 +10,7 @@ endif()
 set(googletest_sources /usr/src/googletest/googletest)
 if(NOT EXISTS ${googletest_sources}/CMakeLists.txt)
   message(FATAL_ERROR "GoogleTest's sources are missing from ${googletest_sources}: "
-                      "run scripts/setup")
+                      "run scripts/setup --web")
 endif()
 set(INSTALL_GTEST OFF CACHE BOOL "Install GoogleTest with the web build")
 set(gtest_disable_pthreads ON CACHE BOOL "GoogleTest without threads in wasm")
