@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <bit>
 #include <cfenv>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <locale>
 #include <ostream>
@@ -49,12 +49,20 @@ std::u16string To_Utf16(std::string_view utf8)
     return out;
 }
 
+/// The bits of @p x (std::bit_cast is missing from emscripten's libc++).
+std::uint64_t bitsOf(double x)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    return bits;
+}
+
 /// Reads a valid UTF-8 text in both encodings, which must agree bit for bit.
 double Read_Both(std::string_view utf8)
 {
     const double from_utf8 = Read_Number(utf8);
     const double from_utf16 = Read_Number(To_Utf16(utf8));
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(from_utf8), std::bit_cast<std::uint64_t>(from_utf16))
+    EXPECT_EQ(bitsOf(from_utf8), bitsOf(from_utf16))
         << "UTF-8 " << from_utf8 << " against UTF-16 " << from_utf16;
     return from_utf8;
 }

@@ -1,0 +1,30 @@
+# number_conversions: the two header-only libraries that do the floating-point
+# conversions of the number routines, which emscripten's libc++ lacks: fast_float
+# reads a double, fmt writes one.
+add_library(number_conversions INTERFACE)
+# fmt without std::locale: only the "L" format needs it, and it is not used. In the
+# web build this leaves out most of the code fmt would bring in.
+target_compile_definitions(number_conversions INTERFACE "FMT_STATIC_THOUSANDS_SEPARATOR=','")
+if(EMSCRIPTEN)
+  # Their headers are in the host's /usr/include, which must not be searched as a
+  # whole: glibc's headers there would shadow emscripten's own. Only the two
+  # libraries' folders are linked into the build tree.
+  set(host_headers ${CMAKE_BINARY_DIR}/host-headers)
+  file(MAKE_DIRECTORY ${host_headers})
+  foreach(header fast_float/fast_float.h fmt/format.h)
+    cmake_path(GET header PARENT_PATH folder)
+    find_path(host_${folder}_dir ${header} PATHS /usr/include NO_DEFAULT_PATH
+              NO_CMAKE_FIND_ROOT_PATH)
+    if(NOT host_${folder}_dir)
+      message(FATAL_ERROR "${header} is missing: run scripts/setup")
+    endif()
+    file(CREATE_LINK ${host_${folder}_dir}/${folder} ${host_headers}/${folder} SYMBOLIC)
+  endforeach()
+  target_include_directories(number_conversions SYSTEM INTERFACE ${host_headers})
+  target_compile_definitions(number_conversions INTERFACE FMT_HEADER_ONLY=1)
+else()
+  find_package(FastFloat REQUIRED)
+  find_package(fmt 9 REQUIRED)
+  target_link_libraries(number_conversions INTERFACE FastFloat::fast_float
+                        fmt::fmt-header-only)
+endif()
