@@ -1,57 +1,96 @@
 #!/usr/bin/python3
 """Builds the one offline HTML file of the page.
 
-    inline_page.py TEMPLATE SCRIPT OUTPUT
+    inline_page.py TEMPLATE SCRIPT STYLE FONT LICENCES OUTPUT PICTURE...
 
-Puts the JavaScript that emscripten wrote (SCRIPT, the wasm inlined as base64) into
-TEMPLATE as an inline script, and writes a Content-Security-Policy that allows that
-script alone, by its hash, and the compiling of its wasm: no request of any kind.
+Puts into TEMPLATE the JavaScript that emscripten wrote (SCRIPT, the wasm
+inlined as base64) as an inline script; the style sheet STYLE with an
+@font-face of FONT (the embedded Thai font as WOFF2) as a data: URL; the
+licence texts of the files LICENCES (separated by ":"), which travel with
+the program and its font; and the pictures (SVG files) as data: URLs in a
+JSON block, by their file names. It
+writes a Content-Security-Policy that allows that script and that style alone,
+by their hashes, the compiling of the script's wasm, and images and fonts of
+data: URLs: no request of any kind.
 """
 
 import base64
 import hashlib
+import html
+import json
+import os
 import re
 import sys
 
+# The embedded font's family: the last of the families the page asks for.
+FONT_FAMILY = "adder-sim Thai"
+
 # Every fetch, image, font, style sheet, frame and so on falls under default-src; the
 # base URL and form targets do not, so they are closed as well. 'wasm-unsafe-eval'
-# lets WebAssembly.instantiate compile the inlined bytes, and nothing else. Trusted
-# Types with no policy refuse every string given to innerHTML and the like: texts go
-# into the document as textContent.
+# lets WebAssembly.instantiate compile the inlined bytes, and nothing else. Images and
+# fonts come only from data: URLs, which are part of the file. Trusted Types with no
+# policy refuse every string given to innerHTML and the like: texts go into the
+# document as textContent.
 POLICY = ("default-src 'none'; script-src '{script_hash}' 'wasm-unsafe-eval'; "
+          "style-src '{style_hash}'; img-src data:; font-src data:; "
           "base-uri 'none'; form-action 'none'; "
           "require-trusted-types-for 'script'; trusted-types 'none'")
 
 
-def main(template_path, script_path, output_path):
+def sha256(text):
+    digest = hashlib.sha256(text.encode("utf-8")).digest()
+    return "sha256-" + base64.b64encode(digest).decode("ascii")
+
+
+def data_url(path, mime):
+    with open(path, "rb") as f:
+        return f"data:{mime};base64," + base64.b64encode(f.read()).decode("ascii")
+
+
+def main(template_path, script_path, style_path, font_path, licence_paths, output_path,
+         *picture_paths):
     with open(template_path, encoding="utf-8") as f:
         template = f.read()
     with open(script_path, encoding="utf-8") as f:
         script = f.read()
+    with open(style_path, encoding="utf-8") as f:
+        style = f.read()
 
     # Inside <script> these would end the element early or change how the rest is parsed.
     for pattern in (r"</script", r"<!--", r"<script"):
         if re.search(pattern, script, re.IGNORECASE):
             sys.exit(f"{script_path} contains {pattern!r}: it cannot be inlined as it is")
+    if re.search(r"</style", style, re.IGNORECASE):
+        sys.exit(f"{style_path} contains </style: it cannot be inlined as it is")
 
-    digest = hashlib.sha256(script.encode("utf-8")).digest()
-    script_hash = "sha256-" + base64.b64encode(digest).decode("ascii")
-    policy = POLICY.format(script_hash=script_hash)
+    style = (f'@font-face {{ font-family: "{FONT_FAMILY}"; '
+             f'src: url("{data_url(font_path, "font/woff2")}") format("woff2"); '
+             'font-display: block; }\n' + style)
+    pictures = {os.path.splitext(os.path.basename(path))[0]: data_url(path, "image/svg+xml")
+                for path in picture_paths}
+    # JSON in a data block: "</" is written "<\/", which JSON reads the same.
+    pictures_json = json.dumps(pictures, sort_keys=True).replace("</", "<\\/")
 
-    for placeholder in ("@CONTENT_SECURITY_POLICY@", "@SCRIPT@"):
+    licences = []
+    for path in licence_paths.split(":"):
+        with open(path, encoding="utf-8") as f:
+            licences.append(html.escape(f.read().strip()))
+    rule = "\n\n" + "-" * 72 + "\n\n"
+
+    policy = POLICY.format(script_hash=sha256(script), style_hash=sha256(style))
+    parts = {"@CONTENT_SECURITY_POLICY@": policy, "@STYLE@": style,
+             "@PICTURES@": pictures_json, "@LICENCES@": rule.join(licences), "@SCRIPT@": script}
+    for placeholder in parts:
         if template.count(placeholder) != 1:
             sys.exit(f"{template_path} must hold {placeholder} exactly once")
-    # The policy first: the script is not searched for placeholders.
-    head, tail = template.split("@SCRIPT@")
-    head = head.replace("@CONTENT_SECURITY_POLICY@", policy)
-    tail = tail.replace("@CONTENT_SECURITY_POLICY@", policy)
-    page = head + script + tail
+    # One pass over the template: what is put in is not searched for placeholders.
+    page = re.sub("|".join(map(re.escape, parts)), lambda m: parts[m.group(0)], template)
 
     with open(output_path, "w", encoding="utf-8", newline="\n") as f:
         f.write(page)
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4:
+    if len(sys.argv) < 8:
         sys.exit(__doc__)
     main(*sys.argv[1:])

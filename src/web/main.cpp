@@ -1,86 +1,113 @@
-// A first page for the browser build: it draws on the surface canvas at the device
-// pixel ratio and writes what the number routines make of a typed operand, so that the
-// whole way from C++ to one offline HTML file is built and tested before the real
-// front-end stands on it.
+// adder-sim in the browser: the window "main" of the Qt-free form, drawn
+// on a canvas with images and the page's own inputs and buttons, in one
+// offline HTML file.
 
-#include "operands/number_routines.h"
+#include "dom.h"
+#include "fonts.h"
+#include "page.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <cmath>
-#include <string>
+#include <memory>
 
 namespace {
 
 using emscripten::val;
 
-/// The client area of the window, in CSS pixels.
-constexpr int SurfaceWidth = 705;
-constexpr int SurfaceHeight = 522;
+std::unique_ptr<web::Page> page;
 
-/// What is added to the typed operand.
-constexpr double Addend = 3;
-
-val element(const char *id)
+void onInput(val event)
 {
-    return val::global("document").call<val>("getElementById", std::string(id));
+    if (page)
+        page->input(event);
 }
 
-/// Sizes the canvas to the surface in CSS pixels with a backing store of device pixels,
-/// and scales its context so that drawing stays in CSS pixels.
-val prepareSurface()
+void onKeyDown(val event)
 {
-    const double ratio = val::global("window")["devicePixelRatio"].as<double>();
-    val canvas = element("surface");
-    canvas.set("width", static_cast<int>(std::lround(SurfaceWidth * ratio)));
-    canvas.set("height", static_cast<int>(std::lround(SurfaceHeight * ratio)));
-    canvas["style"].set("width", std::to_string(SurfaceWidth) + "px");
-    canvas["style"].set("height", std::to_string(SurfaceHeight) + "px");
-    val context = canvas.call<val>("getContext", std::string("2d"));
-    context.call<void>("setTransform", ratio, 0, 0, ratio, 0, 0);
-    return context;
+    if (page)
+        page->keyDown(event);
 }
 
-void fill(val &context, const char *colour, int x, int y, int width, int height)
+void onClick(val event)
 {
-    context.set("fillStyle", std::string(colour));
-    context.call<void>("fillRect", x, y, width, height);
+    if (page)
+        page->click(event);
 }
 
-/// Writes the operand read from @p text plus the addend into the answer.
-void showAnswer(const std::u16string &text)
+void onResize(val)
 {
-    const std::string answer = operands::Number_Text(operands::Read_Number(text) + Addend);
-    element("answer").set("textContent", answer);
+    if (page)
+        page->resized();
 }
 
-/// The operand box's input handler.
-void onOperandInput(val event)
+void onFit(val)
 {
-    showAnswer(event["target"]["value"].as<std::u16string>());
+    if (page)
+        page->toggleFit();
+}
+
+void onHashChange(val)
+{
+    if (page)
+        page->fragmentChanged();
+}
+
+// Starts the program anew after it ended: a new window, as a new start gives.
+void onRestart(val)
+{
+    page.reset();
+    web::byId("ended").set("hidden", true);
+    web::byId("form")["style"].set("display", std::string());
+    web::byId("caption")["style"].set("display", std::string());
+    page = std::make_unique<web::Page>();
+    page->resized();
+    page->fragmentChanged();
+}
+
+// The fonts are ready: the window is built and drawn. The tests and the
+// benchmark wait for the mark.
+void start(val)
+{
+    page = std::make_unique<web::Page>();
+    page->resized();
+    page->fragmentChanged();
+    val window = val::global("window");
+    window.set("adderSimFirstPaint", val::global("performance").call<double>("now"));
+    web::setAttribute(web::document()["documentElement"], "data-ready", "true");
 }
 
 } // namespace
 
 EMSCRIPTEN_BINDINGS(page)
 {
-    emscripten::function("onOperandInput", &onOperandInput);
+    emscripten::function("adderSimInput", &onInput);
+    emscripten::function("adderSimKeyDown", &onKeyDown);
+    emscripten::function("adderSimClick", &onClick);
+    emscripten::function("adderSimResize", &onResize);
+    emscripten::function("adderSimFit", &onFit);
+    emscripten::function("adderSimHashChange", &onHashChange);
+    emscripten::function("adderSimRestart", &onRestart);
+    emscripten::function("adderSimStart", &start);
 }
 
 int main()
 {
-    val context = prepareSurface();
-    fill(context, "#ffffff", 0, 0, SurfaceWidth, SurfaceHeight);
-    fill(context, "#ff0000", 20, 20, 40, 30);  // a block of the colour of a 1
-    fill(context, "#000000", 50, 100, 600, 1); // a wire one CSS pixel high
-
-    val operand = element("operand");
-    operand.set("oninput", val::module_property("onOperandInput"));
-    showAnswer(operand["value"].as<std::u16string>());
-
-    // The tests wait for this mark before they look.
-    val root = val::global("document")["documentElement"];
-    root.call<void>("setAttribute", std::string("data-ready"), std::string("true"));
+    val window = val::global("window");
+    window.call<void>("addEventListener", std::string("resize"),
+                      val::module_property("adderSimResize"));
+    window.call<void>("addEventListener", std::string("hashchange"),
+                      val::module_property("adderSimHashChange"));
+    web::byId("fit").call<void>("addEventListener", std::string("click"),
+                                val::module_property("adderSimFit"));
+    web::byId("restart").call<void>("addEventListener", std::string("click"),
+                                    val::module_property("adderSimRestart"));
+    // The canvas draws Thai with the first preferred family the machine has,
+    // else with the page's own font, which is loaded from the page itself
+    // before the first paint.
+    val fonts = web::document()["fonts"];
+    fonts.call<val>("load", web::cssFont(layout::FontKind::Regular12), std::string("กข"))
+        .call<val>("then", val::module_property("adderSimStart"),
+                   val::module_property("adderSimStart"));
     return 0;
 }

@@ -3,10 +3,14 @@
 
     test_page.py PAGE RATIO
 
-Opens PAGE (adder-sim.html) over file://, waits until the program has started, and
-checks what it drew and wrote, that it made no request and broke no rule of its
-Content-Security-Policy, and that typed operands reach the number routines. Runs with
-Debian's python3-selenium and chromium-driver.
+Opens PAGE (adder-sim.html) over file:// and drives it as a user does, with
+trusted input (clicks, typing, keys): it checks the window's controls and
+their places, what the canvas shows after typing, calculating and stepping
+(read from its backing store's pixels), the credits dialog, the end of the
+program, the scale-to-fit mode, and that the page made no request and broke
+no rule of its Content-Security-Policy. The behaviour itself is tested on the
+Qt-free form; this is the page's end-to-end test. Runs with Debian's
+python3-selenium and chromium-driver.
 """
 
 import json
@@ -29,8 +33,9 @@ CHROMEDRIVER = "/usr/bin/chromedriver"
 # Long enough for a loaded machine; nothing is timed.
 WAIT_SECONDS = 60
 
-SURFACE_WIDTH, SURFACE_HEIGHT = 705, 522
-WHITE, BLACK, RED = [255, 255, 255, 255], [0, 0, 0, 255], [255, 0, 0, 255]
+CLIENT_WIDTH, CLIENT_HEIGHT = 705, 522
+RED, BLACK, WHITE = (255, 0, 0), (0, 0, 0), (255, 255, 255)
+DARK_PURPLE, MAGENTA = (64, 0, 64), (255, 0, 255)
 
 # Runs in every new document before the page's own script, outside its policy.
 RECORDER = """
@@ -44,13 +49,29 @@ PAGE = None
 RATIO = None
 
 
-def chromium_options(profile):
+def px(twips):
+    """Twips to CSS pixels, to the nearest, as the program rounds them."""
+    return (2 * twips + 15) // 30
+
+
+def box(left, top, width, height):
+    """The CSS pixel rectangle of a box given in twips: x, y, width, height."""
+    x, y = px(left), px(top)
+    return x, y, px(left + width) - x, px(top + height) - y
+
+
+def inside_box(left, top):
+    """A pixel just inside a bit box's border, clear of its digit."""
+    return px(left) + 2, px(top) + 2
+
+
+def chromium_options(profile, ratio, size="1000,900"):
     options = webdriver.ChromeOptions()
     options.binary_location = CHROMIUM
     for flag in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                  "--disable-background-networking", "--disable-component-update",
-                 "--disable-sync", "--window-size=1000,800",
-                 f"--user-data-dir={profile}", f"--force-device-scale-factor={RATIO}"):
+                 "--disable-sync", f"--window-size={size}", f"--user-data-dir={profile}",
+                 f"--force-device-scale-factor={ratio}"):
         options.add_argument(flag)
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")  # Chromium's sandbox refuses to run as root
@@ -59,7 +80,7 @@ def chromium_options(profile):
 
 
 def wait_until_started(driver):
-    """Waits for the mark that the program sets when main has drawn and written."""
+    """Waits for the mark that the program sets when it has drawn the window."""
     WebDriverWait(driver, WAIT_SECONDS).until(
         lambda d: d.execute_script("return document.documentElement.dataset.ready === 'true'"))
 
@@ -69,7 +90,7 @@ class PageTest(unittest.TestCase):
     def setUpClass(cls):
         cls.profile = tempfile.TemporaryDirectory(prefix="adder-sim-chromium-")
         cls.driver = webdriver.Chrome(service=Service(CHROMEDRIVER),
-                                      options=chromium_options(cls.profile.name))
+                                      options=chromium_options(cls.profile.name, RATIO))
         cls.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                    {"source": RECORDER})
         cls.url = pathlib.Path(PAGE).resolve().as_uri()
@@ -92,28 +113,78 @@ class PageTest(unittest.TestCase):
         cls.driver.quit()
         cls.profile.cleanup()
 
+    def setUp(self):
+        # Every test starts from a freshly loaded page.
+        self.driver.get(self.url)
+        wait_until_started(self.driver)
+
+    # --- helpers ----------------------------------------------------------
+
     def script(self, source, *arguments):
         return self.driver.execute_script(source, *arguments)
 
+    def element(self, id_):
+        return self.driver.find_element(By.ID, id_)
+
+    def actions(self):
+        return ActionChains(self.driver)
+
+    def type_into(self, id_, text):
+        self.actions().click(self.element(id_)).send_keys(text).perform()
+
+    def click(self, id_):
+        self.actions().click(self.element(id_)).perform()
+
+    def press(self, *keys):
+        self.actions().send_keys(*keys).perform()
+
+    def device_pixel(self, x, y):
+        """The colour of the canvas's backing store at device pixel x, y."""
+        data = self.script(
+            "const c = document.getElementById('surface').getContext('2d');"
+            "return Array.from(c.getImageData(arguments[0], arguments[1], 1, 1).data);", x, y)
+        return tuple(data[:3])
+
     def pixel(self, x, y):
-        """The colour of the backing store's pixel at device coordinates x, y."""
-        return self.script(
-            "const context = document.getElementById('surface').getContext('2d');"
-            "return Array.from(context.getImageData(arguments[0], arguments[1], 1, 1).data);",
-            x, y)
+        """The colour of CSS pixel x, y of the surface: the first of its device pixels."""
+        return self.device_pixel(x * RATIO, y * RATIO)
+
+    def device_area(self, x, y, width, height):
+        """The colours of a rectangle of the backing store, row by row."""
+        data = self.script(
+            "const c = document.getElementById('surface').getContext('2d');"
+            "return Array.from(c.getImageData(...arguments).data);", x, y, width, height)
+        return [tuple(data[i:i + 3]) for i in range(0, len(data), 4)]
+
+    def assertColour(self, where, expected, message):
+        """An antialiased ring's pen is near its colour; everything else exact."""
+        actual = self.pixel(*where)
+        if expected == MAGENTA:
+            self.assertTrue(actual[0] > 200 and actual[1] < 90 and actual[2] > 200,
+                            f"{message}: {actual}")
+        else:
+            self.assertEqual(actual, expected, message)
+
+    def status(self):
+        return self.element("status").get_property("textContent").replace("\u00a0", "")
+
+    # --- the page as a whole ----------------------------------------------
 
     def test_loads_offline_without_errors(self):
         self.assertEqual(self.violations, [])
         self.assertEqual(self.resources, [])
-        # The one request is the page itself.
-        self.assertEqual(self.requests, [self.url])
+        # The one request is the page itself; its font and pictures are data: URLs,
+        # which the browser reads out of the file.
+        self.assertEqual([r for r in self.requests if not r.startswith("data:")], [self.url])
         self.assertEqual([e["message"] for e in self.console if e["level"] == "SEVERE"], [])
         self.assertEqual(self.script("return document.documentElement.lang"), "th")
         self.assertEqual(self.script("return document.characterSet"), "UTF-8")
+        self.assertEqual(self.script("return document.title"), "โปรแกรมจำลองวงจรบวกเลข :")
 
     def test_policy_refuses_requests_and_script_from_strings(self):
         # The policy and the recorder at work: the page may not fetch even a data: URL,
-        # show an image that is not its own, or make a script or markup of a string.
+        # load an image from elsewhere, or make a script or markup of a string; its own
+        # pictures and font are data: URLs, which it may show.
         self.script("window.adderSimViolations.length = 0")
         outcome = self.driver.execute_async_script(
             "const done = arguments[arguments.length - 1];"
@@ -124,7 +195,7 @@ class PageTest(unittest.TestCase):
             "}"
             "attempt('timer', () => setTimeout('window.adderSimRan = true', 0));"
             "attempt('markup', () => {"
-            "  document.getElementById('answer').innerHTML = '<b>9</b>';"
+            "  document.getElementById('status').innerHTML = '<b>9</b>';"
             "});"
             "attempt('script', () => {"
             "  const script = document.createElement('script');"
@@ -133,7 +204,7 @@ class PageTest(unittest.TestCase):
             "});"
             "attempt('image', () => {"
             "  const image = new Image();"
-            "  image.src = 'data:image/gif;base64,R0lGODlhAQABAAAAACw=';"
+            "  image.src = 'http://127.0.0.1:9/x.png';"
             "  document.body.append(image);"
             "});"
             "fetch('data:text/plain,x').then(() => 'allowed', error => error.name)"
@@ -156,49 +227,257 @@ class PageTest(unittest.TestCase):
         with tempfile.TemporaryDirectory(prefix="adder-sim-page-") as folder:
             copy = pathlib.Path(folder, "adder-sim.html")
             copy.write_text(page.replace("</body>", extra + "</body>"), encoding="utf-8")
-            try:
-                self.driver.get(copy.as_uri())
-                wait_until_started(self.driver)
-                self.assertFalse(self.script("return !!window.adderSimRan"))
-                self.assertEqual(self.script("return window.adderSimViolations.slice()"),
-                                 ["script-src-elem inline"])
-            finally:
-                self.driver.get(self.url)
-                wait_until_started(self.driver)
+            self.driver.get(copy.as_uri())
+            wait_until_started(self.driver)
+            self.assertFalse(self.script("return !!window.adderSimRan"))
+            self.assertEqual(self.script("return window.adderSimViolations.slice()"),
+                             ["script-src-elem inline"])
 
-    def test_surface_is_backed_at_the_device_pixel_ratio(self):
+    def test_window_controls_at_their_places(self):
         self.assertEqual(self.script("return window.devicePixelRatio"), RATIO)
         size = self.script(
             "const canvas = document.getElementById('surface');"
             "const box = canvas.getBoundingClientRect();"
             "return [canvas.width, canvas.height, box.width, box.height];")
-        self.assertEqual(size, [round(SURFACE_WIDTH * RATIO), round(SURFACE_HEIGHT * RATIO),
-                                SURFACE_WIDTH, SURFACE_HEIGHT])
+        self.assertEqual(size, [CLIENT_WIDTH * RATIO, CLIENT_HEIGHT * RATIO,
+                                CLIENT_WIDTH, CLIENT_HEIGHT])
+        # Each control by its name, at its place from the form's corner.
+        places = {
+            "Text1": box(7650, 570, 705, 315), "Text2": box(7650, 975, 720, 315),
+            "Command1": box(8445, 930, 870, 360), "Command2": box(7155, 6390, 1185, 450),
+            "Command3": box(8430, 6390, 1140, 450), "Command4": box(7200, 6960, 2445, 315),
+            "Label4": box(7200, 7440, 2415, 255),
+            "Picture2": (px(2100), px(645), 15, 14), "oR": (px(2910 + 15), px(2820 + 1725), 15, 14),
+            "Picture24-1": (px(2910 + 30), px(2820 + 3450), 15, 14),
+            # After the calculation of 15 + 1 below: the OR of 1 and 0, giving 1.
+            "Or_Gate": (px(7530), px(3270), 106, 94), "Output_1": (px(9045), px(3630), 100, 46),
+        }
+        self.type_into("Text1", "15")
+        self.type_into("Text2", "1")
+        self.click("Command1")
+        for name, expected in places.items():
+            with self.subTest(control=name):
+                actual = self.script(
+                    "const form = document.getElementById('form').getBoundingClientRect();"
+                    "const box = document.getElementById(arguments[0]).getBoundingClientRect();"
+                    "return [box.left - form.left, box.top - form.top, box.width, box.height];",
+                    name)
+                self.assertEqual(tuple(round(v) for v in actual), expected)
+        self.assertEqual(self.element("Text1").get_property("maxLength"), 2)
+        self.assertEqual(self.element("Command3").text, "ลำดับต่อไป")
+        self.assertEqual(self.element("Text1").get_attribute("aria-label"),
+                         "จำนวนแรก (ไม่เกินสองตัวอักษร)")
+        self.assertEqual(self.element("Picture24-1").get_attribute("alt"),
+                         "เกตออร์ (OR) ในขั้นบิตที่ 4")
 
-    def test_surface_pixels(self):
-        r = RATIO
-        self.assertEqual(self.pixel(40 * r, 35 * r), RED)  # inside the block
-        self.assertEqual(self.pixel(70 * r, 35 * r), WHITE)  # right of it
-        # The wire is one CSS pixel high: RATIO whole device rows, crisp edges.
-        x = 300 * r
-        self.assertEqual(self.pixel(x, 100 * r - 1), WHITE)
-        for row in range(100 * r, 101 * r):
-            self.assertEqual(self.pixel(x, row), BLACK, f"device row {row}")
-        self.assertEqual(self.pixel(x, 101 * r), WHITE)
+    def test_window_as_loaded(self):
+        # Previous and next disabled, no zoom picture and no ring shown.
+        self.assertFalse(self.element("Command2").is_enabled())
+        self.assertFalse(self.element("Command3").is_enabled())
+        self.assertTrue(self.element("Command1").is_enabled())
+        for zoom in ("Input_X0", "Input_X1", "And_Gate", "Or_Gate", "Not_Gate", "Output_1"):
+            self.assertFalse(self.element(zoom).is_displayed(), zoom)
+        self.assertTrue(self.element("Picture2").is_displayed())
+        # Every wire red as designed, although every net is 0.
+        self.assertEqual(self.pixel(px(1770), px(720)), RED)
 
-    def test_typed_operand_reaches_the_number_routines(self):
-        answer = self.driver.find_element(By.ID, "answer")
-        operand = self.driver.find_element(By.ID, "operand")
-        self.assertEqual(answer.text, "3")  # the empty box reads as 0
-        ActionChains(self.driver).click(operand).perform()
-        rows = [("5", "8"), ("-9", "-6"), (".5", "3.5"), ("ab", "3"), ("๕", "3"), ("&H", "3"),
-                ("99", "102")]
-        for typed, expected in rows:
-            with self.subTest(typed=typed):
-                ActionChains(self.driver).send_keys(Keys.BACKSPACE * 2, typed).perform()
-                WebDriverWait(self.driver, WAIT_SECONDS).until(
-                    lambda d: operand.get_property("value") == typed)
-                self.assertEqual(answer.text, expected)
+    def test_tab_order_ends_at_the_credits_link(self):
+        self.assertEqual(self.script("return document.activeElement.id"), "Text1")
+        self.type_into("Text1", "5")
+        self.type_into("Text2", "3")
+        self.element("Text1").click()
+        seen = []
+        for _ in range(6):
+            self.press(Keys.TAB)
+            seen.append(self.script("return document.activeElement.id"))
+        # Previous is disabled until the first step.
+        self.assertEqual(seen[:5], ["Text2", "Command1", "Command3", "Command4", "Label4"])
+
+    # --- a calculation, as the desktop's end-to-end test makes it ------------
+
+    def test_operands_and_calculate(self):
+        # 9 = 1001 and 3 = 0011; the sum 12 = 1100 (nets 6 and 18 are 0, 34 and 57
+        # are 1; the carries: net 3 is 1, net 40 is 0).
+        self.type_into("Text1", "9")
+        self.type_into("Text2", "3")
+        ring_left, ring_top = px(2850), px(6180)
+        ring_width, ring_height = px(2850 + 405) - ring_left, px(6180 + 375) - ring_top
+        checks = [
+            (inside_box(1335, 345), RED, "PrimaryGate1(0), bit 0 of 9"),
+            (inside_box(1080, 345), BLACK, "PrimaryGate1(1), bit 1 of 9"),
+            (inside_box(1350, 1200), RED, "SecondaryGate1(0), bit 0 of 3"),
+            (inside_box(840, 1200), BLACK, "SecondaryGate1(2), bit 2 of 3"),
+            ((px(1770), px(720)), RED, "operand wire Line1 (net 1 = 1)"),
+            ((px(1500), px(2385)), DARK_PURPLE, "operand wire Line7 (net 7 = 0)"),
+            ((px(4350), px(795)), RED, "gate wire Line6 before calculate (as designed)"),
+            ((ring_left + ring_width // 2, ring_top + 1), WHITE, "ring CC048 hidden"),
+            (inside_box(5685, 6285), WHITE, "Result(0) empty before calculate"),
+        ]
+        for where, colour, message in checks:
+            self.assertColour(where, colour, message)
+        self.assertEqual(self.element("Text1").get_property("value"), "9")
+        self.assertTrue(self.element("Command3").is_enabled())
+
+        self.click("Command1")
+        checks = [
+            ((px(4350), px(795)), BLACK, "gate wire Line6 (sum bit 0 = 0)"),
+            ((px(5265), px(5250)), RED, "gate wire Line34 (sum bit 2 = 1)"),
+            ((px(2600), px(5175)), BLACK, "gate wire Line40 (carry into bit 3 = 0)"),
+            ((px(1770), px(720)), RED, "operand wire Line1 unchanged"),
+            ((ring_left + ring_width // 2, ring_top + 1), MAGENTA, "ring CC048, top"),
+            ((ring_left + 1, ring_top + ring_height // 2), MAGENTA, "ring CC048, left"),
+            (inside_box(4875, 6285), RED, "Result(3), bit 3 of 12"),
+            (inside_box(5145, 6285), RED, "Result(2), bit 2 of 12"),
+            (inside_box(5415, 6285), BLACK, "Result(1), bit 1 of 12"),
+            (inside_box(5685, 6285), BLACK, "Result(0), bit 0 of 12"),
+        ]
+        for where, colour, message in checks:
+            self.assertColour(where, colour, message)
+        # The zoom panel shows gate 49, the OR of 0 and 0.
+        shown = [z for z in ("Input_X0", "Input_X1", "Input_ForNot0", "Input_ForNot1",
+                             "Input_Y0", "Input_Y1", "And_Gate", "Or_Gate", "Not_Gate",
+                             "Output_0", "Output_1") if self.element(z).is_displayed()]
+        self.assertEqual(shown, ["Input_X0", "Input_Y0", "Or_Gate", "Output_0"])
+        self.assertEqual(self.status(),
+                         "ลำดับที่ 49 ขั้นบิตที่ 4: เกตออร์ (OR) รับค่า 0 และ 0 ได้ผล 0 ผลบวกคือ 12")
+        self.assertEqual(self.element("status").get_attribute("aria-live"), "polite")
+
+    def test_enter_calculates_and_page_keys_step(self):
+        self.type_into("Text1", "5")
+        self.type_into("Text2", "3")
+        self.press(Keys.PAGE_DOWN)
+        self.assertEqual(self.status(),
+                         "ลำดับที่ 1 ขั้นบิตที่ 1: เกตออร์ (OR) รับค่า 1 และ 1 ได้ผล 1")
+        self.press(Keys.PAGE_DOWN)
+        self.assertTrue(self.status().startswith("ลำดับที่ 2 "))
+        self.assertTrue(self.element("Command2").is_enabled())
+        self.press(Keys.PAGE_UP)
+        self.assertTrue(self.status().startswith("ลำดับที่ 1 "))
+        self.assertFalse(self.element("Command2").is_enabled())
+        self.press(Keys.PAGE_UP)  # previous is disabled: nothing happens
+        self.assertTrue(self.status().startswith("ลำดับที่ 1 "))
+        self.press(Keys.ENTER)  # the focus is in Text2
+        self.assertTrue(self.status().endswith("ผลบวกคือ 8"))
+        self.assertColour(inside_box(4875, 6285), RED, "Result(3), bit 3 of 8")
+
+    def test_next_and_previous_move_the_focus_off_a_disabled_button(self):
+        self.type_into("Text1", "9")
+        self.type_into("Text2", "6")
+        self.click("Command3")
+        self.click("Command3")
+        self.click("Command2")
+        # Previous disabled itself at step 1: the focus went to next.
+        self.assertFalse(self.element("Command2").is_enabled())
+        self.assertEqual(self.script("return document.activeElement.id"), "Command3")
+        for _ in range(48):
+            self.press(Keys.SPACE)
+        self.assertFalse(self.element("Command3").is_enabled())
+        self.assertEqual(self.script("return document.activeElement.id"), "Command2")
+        self.assertTrue(self.status().startswith("ลำดับที่ 49 "))
+        self.assertTrue(self.status().endswith("ผลบวกคือ 15"))
+
+    def test_typed_text_is_never_markup(self):
+        self.type_into("Text1", "<b")
+        self.assertEqual(self.element("Text1").get_property("value"), "<b")
+        self.assertEqual(self.script("return document.querySelectorAll('#form b').length"), 0)
+        # A character that is no number reads as 0; all its bits are black.
+        self.assertColour(inside_box(1335, 345), BLACK, "PrimaryGate1(0) of '<b'")
+
+    # --- whole device pixels ----------------------------------------------
+
+    def test_slanted_wires_are_whole_device_pixels(self):
+        # Line6(1) and Line18(1), 45-degree wires in the open: every device pixel of
+        # their boxes is the wire's red or the background's white, never a blend.
+        for name, (x1, y1, x2, y2) in {"Line6(1)": (5805, 915, 5685, 795),
+                                        "Line18(1)": (5535, 2655, 5400, 2520)}.items():
+            left, top = min(px(x1), px(x2)), min(px(y1), px(y2))
+            width, height = abs(px(x1) - px(x2)) + 1, abs(px(y1) - px(y2)) + 1
+            colours = self.device_area(left * RATIO, top * RATIO, width * RATIO,
+                                       height * RATIO)
+            with self.subTest(wire=name):
+                self.assertEqual(set(colours) - {RED, WHITE}, set())
+                # The wire itself: a pixel of it at each step along it, whole.
+                for step in range(width):
+                    x, y = px(x1) - step if px(x1) > px(x2) else px(x1) + step, \
+                           px(y1) - step if px(y1) > px(y2) else px(y1) + step
+                    for d in range(RATIO):
+                        self.assertEqual(self.device_pixel(x * RATIO + d, y * RATIO + d), RED,
+                                         f"{name} at {x},{y}")
+
+    def test_straight_wires_are_whole_device_pixels(self):
+        # Line18's first segment, 4515,2535-5415,2535, on the window background: RATIO
+        # device rows of red with white on either side.
+        x, y = px(5000) * RATIO, px(2535) * RATIO
+        self.assertEqual(self.device_pixel(x, y - 1), WHITE)
+        for d in range(RATIO):
+            self.assertEqual(self.device_pixel(x, y + d), RED)
+        self.assertEqual(self.device_pixel(x, y + RATIO), WHITE)
+
+    # --- the credits box, the end, scale to fit ------------------------------
+
+    def test_credits_dialog_is_modal_and_closes_with_esc(self):
+        self.type_into("Text1", "9")
+        self.click("Label4")
+        self.assertTrue(self.script("return document.getElementById('about').open"))
+        self.assertTrue(self.script("return document.getElementById('about').matches(':modal')"))
+        self.assertEqual(self.element("about-caption").text, "เกี่ยวกับผู้สร้าง !!")
+        self.assertEqual(self.script("return document.activeElement.id"), "about-Text1")
+        self.assertTrue(self.element("about-Text1").get_property("value")
+                        .startswith("รู้จักวงจรบวกเลขฐานสอง"))
+        # Typed into the upper text, then closed by Esc: the window took none of it.
+        self.press("abc")
+        self.press(Keys.ESCAPE)
+        self.assertFalse(self.script("return document.getElementById('about').open"))
+        self.assertEqual(self.element("Text1").get_property("value"), "9")
+        # Opened again by the keyboard: the texts as written, at the top.
+        self.element("Label4").send_keys(Keys.ENTER)
+        self.assertTrue(self.script("return document.getElementById('about').open"))
+        self.assertTrue(self.element("about-Text1").get_property("value")
+                        .startswith("รู้จักวงจรบวกเลขฐานสอง"))
+        self.assertEqual(self.element("about-Text1").get_property("scrollTop"), 0)
+        self.click("about-Command1")
+        self.assertFalse(self.script("return document.getElementById('about').open"))
+
+    def test_command4_ends_the_program_as_far_as_a_page_can(self):
+        self.type_into("Text1", "7")
+        self.click("Command4")
+        self.assertFalse(self.element("form").is_displayed())
+        self.assertTrue(self.element("ended").is_displayed())
+        self.assertIn("จบการทำงาน", self.element("ended").text)
+        self.click("restart")
+        self.assertTrue(self.element("form").is_displayed())
+        self.assertFalse(self.element("ended").is_displayed())
+        # A new start: both boxes empty, next disabled, every wire red again.
+        self.assertEqual(self.element("Text1").get_property("value"), "")
+        self.assertFalse(self.element("Command3").is_enabled())
+        self.assertEqual(self.pixel(px(1770), px(720)), RED)
+
+    def test_fit_mode_draws_the_window_crisply_larger(self):
+        self.driver.get("about:blank")
+        self.driver.get(self.url + "#fit")
+        wait_until_started(self.driver)
+        scale = self.script("return parseFloat(document.getElementById('frame').style.zoom)")
+        available = self.script("return [innerWidth, innerHeight]")
+        self.assertGreater(scale, 1, f"window {available}")
+        width = self.script("return document.getElementById('surface').width")
+        self.assertEqual(width, round(CLIENT_WIDTH * RATIO * scale))
+        # Wires stay whole device pixels at the larger ratio: Line18's first segment.
+        device = RATIO * scale
+        x, y = round(px(5000) * device), round(px(2535) * device)
+        thickness = round(device)
+        column = [self.device_pixel(x, y - 2 + d) for d in range(thickness + 4)]
+        self.assertEqual(column.count(RED), thickness, column)
+        self.assertEqual(set(column) - {RED, WHITE}, set(), column)
+        # The control outside the window leaves the mode again, and so does the
+        # fragment.
+        self.click("fit")
+        self.assertEqual(self.script("return document.getElementById('surface').width"),
+                         CLIENT_WIDTH * RATIO)
+        self.assertEqual(self.script("return location.hash"), "")
+        self.script("location.hash = '#fit'")
+        WebDriverWait(self.driver, WAIT_SECONDS).until(
+            lambda d: d.execute_script("return document.getElementById('surface').width")
+            == width)
 
 
 if __name__ == "__main__":

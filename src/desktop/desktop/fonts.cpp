@@ -76,34 +76,11 @@ void installFontSubstitutions()
 
 QFont fontFor(layout::FontKind kind)
 {
-    double points = 8.25;
-    bool bold = false;
-    switch (kind) {
-    case layout::FontKind::Default:
-        points = 8.25;
-        break;
-    case layout::FontKind::Edit:
-        points = 9.75;
-        break;
-    case layout::FontKind::Regular12:
-        points = 12;
-        break;
-    case layout::FontKind::Bold12:
-        points = 12;
-        bold = true;
-        break;
-    case layout::FontKind::Regular14:
-        points = 14.25;
-        break;
-    case layout::FontKind::Regular18:
-        points = 18;
-        break;
-    }
     // On Windows, which still has the bitmap "MS Sans Serif", this also
     // takes its TrueType successor, which carries Thai and scales.
     QFont font(primaryFamily());
-    font.setPixelSize(pointsToPixels(points));
-    font.setBold(bold);
+    font.setPixelSize(layout::fontPixels(kind));
+    font.setBold(layout::isBold(kind));
     font.setStyleHint(QFont::SansSerif);
     return font;
 }

@@ -26,22 +26,6 @@ QRect toQRect(const layout::PixelRect &r)
     return {r.x, r.y, r.width, r.height};
 }
 
-// Lines (wires and borders) in whole device pixels. A line one logical pixel
-// wide is as many device pixels thick as the ratio rounded, everywhere: at a
-// fractional ratio a plain fill covers one or two device pixels depending on
-// where it lies, and lines of one diagram would be of two weights.
-int lineThickness(qreal ratio)
-{
-    return std::max(1, int(std::lround(ratio)));
-}
-
-// The device pixel where a logical coordinate begins, rounded as the painter
-// rounds the edges of a filled rectangle.
-int devicePixel(int logical, qreal ratio)
-{
-    return int(std::lround(logical * ratio));
-}
-
 } // namespace
 
 Surface::Surface(const form::MainForm &form, QWidget *parent)
@@ -231,17 +215,11 @@ void Surface::paintLabel(QPainter &painter, int label) const
         // the window-text colour.
         const QColor border = qColor(layout::WindowText);
         const qreal ratio = devicePixelRatioF();
-        const int thickness = lineThickness(ratio);
-        const int left = devicePixel(area.left(), ratio);
-        const int top = devicePixel(area.top(), ratio);
-        const int right = devicePixel(area.right() + 1, ratio);
-        const int bottom = devicePixel(area.bottom() + 1, ratio);
+        const layout::DeviceFrame frame = layout::deviceFrame(layout::labelRect(label), ratio);
         painter.save();
         painter.scale(1 / ratio, 1 / ratio); // device pixels
-        painter.fillRect(QRect(left, top, right - left, thickness), border);
-        painter.fillRect(QRect(left, bottom - thickness, right - left, thickness), border);
-        painter.fillRect(QRect(left, top, thickness, bottom - top), border);
-        painter.fillRect(QRect(right - thickness, top, thickness, bottom - top), border);
+        for (const layout::PixelRect &edge : {frame.top, frame.bottom, frame.left, frame.right})
+            painter.fillRect(toQRect(edge), border);
         painter.restore();
         textArea.adjust(1, 1, -1, -1);
     }
@@ -291,17 +269,11 @@ void Surface::paintSegment(QPainter &painter, int segment) const
     // pixel begins, so the runs of a wire meet at its corners.
     const QColor colour = qColor(m_form.segmentColour(segment));
     const qreal ratio = devicePixelRatioF();
-    const int thickness = lineThickness(ratio);
     painter.save();
     painter.scale(1 / ratio, 1 / ratio); // device pixels
     for (const layout::PixelRect &run :
-         layout::segmentPixels(layout::Segments[std::size_t(segment)])) {
-        const int left = devicePixel(run.x, ratio);
-        const int top = devicePixel(run.y, ratio);
-        const int right = devicePixel(run.x + run.width - 1, ratio) + thickness;
-        const int bottom = devicePixel(run.y + run.height - 1, ratio) + thickness;
-        painter.fillRect(QRect(left, top, right - left, bottom - top), colour);
-    }
+         layout::segmentPixels(layout::Segments[std::size_t(segment)]))
+        painter.fillRect(toQRect(layout::deviceRun(run, ratio)), colour);
     painter.restore();
 }
 

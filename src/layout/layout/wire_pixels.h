@@ -88,6 +88,53 @@ constexpr PixelRect segmentRect(int segment)
     return {left, top, (x1 < x2 ? x2 - x1 : x1 - x2) + 1, (y1 < y2 ? y2 - y1 : y1 - y2) + 1};
 }
 
+/// How many device pixels thick a line one logical pixel wide is drawn at
+/// device pixel ratio @p ratio: the ratio rounded, everywhere, so that at a
+/// fractional ratio the lines of one diagram are all of one weight.
+constexpr int lineThickness(double ratio)
+{
+    const int rounded = int(ratio + 0.5);
+    return rounded < 1 ? 1 : rounded;
+}
+
+/// The device pixel where logical coordinate @p logical begins at device
+/// pixel ratio @p ratio, rounded to the nearest.
+constexpr int devicePixel(int logical, double ratio)
+{
+    const double device = logical * ratio;
+    return int(device >= 0 ? device + 0.5 : device - 0.5);
+}
+
+/// The device pixels of @p run at device pixel ratio @p ratio: each logical
+/// pixel of the run a square of the line's thickness where the logical pixel
+/// begins, so that the runs of a wire meet at its corners.
+constexpr PixelRect deviceRun(const PixelRect &run, double ratio)
+{
+    const int thickness = lineThickness(ratio);
+    const int left = devicePixel(run.x, ratio);
+    const int top = devicePixel(run.y, ratio);
+    return {left, top, devicePixel(run.right() - 1, ratio) + thickness - left,
+            devicePixel(run.bottom() - 1, ratio) + thickness - top};
+}
+
+/// The device pixels of a box's edges, at device pixel ratio @p ratio: the
+/// box's own device pixels, its edges a line's thickness wide.
+struct DeviceFrame {
+    PixelRect top, bottom, left, right;
+};
+constexpr DeviceFrame deviceFrame(const PixelRect &box, double ratio)
+{
+    const int thickness = lineThickness(ratio);
+    const int left = devicePixel(box.x, ratio);
+    const int top = devicePixel(box.y, ratio);
+    const int right = devicePixel(box.right(), ratio);
+    const int bottom = devicePixel(box.bottom(), ratio);
+    return {{left, top, right - left, thickness},
+            {left, bottom - thickness, right - left, thickness},
+            {left, top, thickness, bottom - top},
+            {right - thickness, top, thickness, bottom - top}};
+}
+
 /// True when segment @p s is a slanted wire, drawn as several runs.
 constexpr bool isSlanted(const SegmentSpec &s)
 {

@@ -1,0 +1,123 @@
+#include "credits_dialog.h"
+
+#include "dom.h"
+#include "fonts.h"
+#include "form/credits.h"
+#include "layout/credits_box.h"
+#include "layout/palette.h"
+#include "layout/tables.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace web {
+
+namespace {
+
+namespace credits = layout::credits;
+
+// A label at its design place, its text on one line.
+val label(val parent, const credits::Box &box, std::string_view text, const char *colour)
+{
+    val element = appendElement(parent, "span");
+    element.set("id", "about-" + std::string(box.name));
+    place(element, box.pixels());
+    setStyle(element, "color", colour);
+    setText(element, text);
+    return element;
+}
+
+val textBox(val parent, const credits::Box &box, std::string_view name)
+{
+    val element = appendElement(parent, "textarea");
+    element.set("id", "about-" + std::string(box.name));
+    place(element, box.pixels());
+    setAttribute(element, "aria-label", name);
+    element.set("spellcheck", false);
+    return element;
+}
+
+} // namespace
+
+CreditsDialog::CreditsDialog(val dialog, val pictures)
+    : m_dialog(std::move(dialog))
+    , m_thaiName(val::null())
+    , m_text1(val::null())
+    , m_text2(val::null())
+{
+    setText(byId("about-caption"), form::CreditsCaption);
+    val client = byId("about-client");
+    setStyle(client, "font", cssFont(layout::FontKind::Default));
+
+    val picture = appendElement(client, "div");
+    picture.set("id", "about-Picture1");
+    place(picture, credits::Picture1.pixels());
+    setAttribute(picture, "role", "img");
+    setAttribute(picture, "aria-label", form::CreditsPictureName);
+    val photo = appendElement(picture, "img");
+    const layout::AssetSpec &asset = layout::assetSpec(layout::Asset::CreditsPhoto);
+    photo.set("src", pictures[std::string(asset.name)]);
+    photo.set("alt", std::string(form::CreditsPhotoName));
+    photo.set("width", asset.width);
+    photo.set("height", asset.height);
+    setStyle(photo, "left", "0px");
+    setStyle(photo, "top", "0px");
+    // Over the foot of the photograph, inside the picture box.
+    m_thaiName = label(picture, credits::Label1, form::TeamNameThai, "#ff0000");
+    setStyle(m_thaiName, "width", "auto");
+
+    label(client, credits::Label2, form::TeamNameLatin, "#000000");
+    label(client, credits::Label3, form::PageContactHelp, "#000000");
+    label(client, credits::Label4, form::PageContactManual, "#000000");
+    m_text1 = textBox(client, credits::Text1, form::CreditsText1Name);
+    m_text2 = textBox(client, credits::Text2, form::CreditsText2Name);
+
+    val close = appendElement(client, "button");
+    close.set("id", "about-Command1");
+    close.set("type", "button");
+    place(close, credits::Command1.pixels());
+    setText(close, form::CreditsCloseCaption);
+}
+
+void CreditsDialog::open()
+{
+    // As written, scrolled to the top, whatever the last opening left.
+    m_text1.set("value", std::string(form::AboutText1));
+    m_text2.set("value", std::string(form::AboutText2));
+    m_dialog.call<void>("showModal");
+    fitThaiName();
+    for (val text : {m_text1, m_text2}) {
+        text.set("scrollTop", 0);
+        text.call<void>("setSelectionRange", 0, 0);
+    }
+    m_text1.call<void>("focus");
+}
+
+// The Thai name sizes itself to its text over the foot of the photograph; a
+// text wider than its design box is condensed, down to 80 %, to the inside of
+// the picture box and centred on it, as the desktop's box does.
+void CreditsDialog::fitThaiName()
+{
+    setStyle(m_thaiName, "transform", "none");
+    const layout::PixelRect design = credits::Label1.pixels();
+    const double inside = credits::Picture1.pixels().width - 2;
+    const double width = m_thaiName["offsetWidth"].as<double>();
+    if (width <= design.width)
+        return;
+    const double condense = std::max(0.8, std::min(1.0, inside / width));
+    setStyle(m_thaiName, "transform", "scaleX(" + std::to_string(condense) + ")");
+    setStyle(m_thaiName, "left", px(int(std::lround((inside - width * condense) / 2))));
+}
+
+void CreditsDialog::close()
+{
+    if (isOpen())
+        m_dialog.call<void>("close");
+}
+
+bool CreditsDialog::isOpen() const
+{
+    return m_dialog["open"].as<bool>();
+}
+
+} // namespace web

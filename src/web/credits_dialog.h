@@ -1,0 +1,31 @@
+#pragma once
+
+#include <emscripten/val.h>
+
+namespace web {
+
+/// The credits box "about" as a modal dialog of the page: the portrait with
+/// the team's Thai name over its foot, the Latin name, the page's two
+/// contact lines, the two editable texts and the close button, at the places
+/// of the desktop's box. Every opening shows the texts as written, scrolled
+/// to the top, with the focus in the upper one: nothing of an opening
+/// survives its closing. Esc, the close button and the dialog's own closing
+/// close it.
+class CreditsDialog {
+public:
+    CreditsDialog(emscripten::val dialog, emscripten::val pictures);
+
+    void open();
+    void close();
+    bool isOpen() const;
+
+private:
+    void fitThaiName();
+
+    emscripten::val m_dialog;
+    emscripten::val m_thaiName;
+    emscripten::val m_text1;
+    emscripten::val m_text2;
+};
+
+} // namespace web

@@ -1,0 +1,322 @@
+#include "page.h"
+
+#include "dom.h"
+#include "fonts.h"
+#include "form/accessible_names.h"
+#include "form/text.h"
+
+#include <emscripten/bind.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace web {
+
+namespace {
+
+using emscripten::val;
+
+constexpr int Text1 = layout::widget("Text1");
+constexpr int Text2 = layout::widget("Text2");
+constexpr int Command1 = layout::widget("Command1");
+constexpr int Command2 = layout::widget("Command2");
+constexpr int Command3 = layout::widget("Command3");
+constexpr int Command4 = layout::widget("Command4");
+
+/// "Name" or "Name-index" for an element of a control array.
+std::string elementId(std::string_view name, int index)
+{
+    std::string id(name);
+    if (index >= 0)
+        id += '-' + std::to_string(index);
+    return id;
+}
+
+void listen(val target, const char *event, const char *handler)
+{
+    target.call<void>("addEventListener", std::string(event), val::module_property(handler));
+}
+
+/// The data: URLs of the pictures, by asset name, from the page's data block.
+val pictureSources()
+{
+    return val::global("JSON").call<val>("parse", byId("pictures")["textContent"]);
+}
+
+} // namespace
+
+Page::Page()
+    : m_form(*this)
+    , m_root(byId("form"))
+    , m_canvas(appendElement(m_root, "canvas"))
+    , m_surface(m_form,
+                [this] {
+                    m_canvas.set("id", std::string("surface"));
+                    setAttribute(m_canvas, "role", "img");
+                    setAttribute(m_canvas, "aria-label", form::SurfaceAccessibleName);
+                    return m_canvas;
+                }())
+    , m_link(val::null())
+    , m_status(byId("status"))
+    , m_credits(byId("about"), pictureSources())
+{
+    val document = web::document();
+    const val pictures = pictureSources();
+    // The window's caption: the document's title and the title bar above
+    // the window.
+    document.set("title", std::string(layout::MainCaption));
+    setText(byId("caption"), layout::MainCaption);
+    setAttribute(m_root, "role", "group");
+    setAttribute(m_root, "aria-label", layout::MainCaption);
+    val icon = appendElement(document["head"], "link");
+    icon.set("rel", std::string("icon"));
+    icon.set("href", pictures["window_icon"]);
+
+    // The picture boxes above the canvas, a later one above an earlier one.
+    for (int i = 0; i < int(layout::Pictures.size()); ++i) {
+        const layout::PictureSpec &spec = layout::Pictures[std::size_t(i)];
+        val image = appendElement(m_root, "img");
+        image.set("id", elementId(spec.name, spec.index));
+        image.set("src", pictures[std::string(layout::assetSpec(spec.asset).name)]);
+        image.set("alt", form::pictureAccessibleName(i));
+        image.set("draggable", false);
+        place(image, layout::pictureRect(i));
+        image.set("hidden", !m_form.isPictureVisible(i));
+        m_pictures.push_back(image);
+    }
+    // The text boxes and buttons above them, in tab order, then the credits
+    // link, which the keyboard reaches last.
+    for (int i = 0; i < int(layout::Widgets.size()); ++i) {
+        const layout::WidgetSpec &spec = layout::Widgets[std::size_t(i)];
+        val widget = val::null();
+        if (spec.kind == layout::WidgetKind::TextBox) {
+            widget = appendElement(m_root, "input");
+            widget.set("type", std::string("text"));
+            // Counted in UTF-16 units, as the desktop's boxes count them.
+            widget.set("maxLength", spec.maxLength);
+            widget.set("autocomplete", std::string("off"));
+            widget.set("spellcheck", false);
+            setAttribute(widget, "aria-label", form::widgetAccessibleName(i));
+            listen(widget, "input", "adderSimInput");
+        } else {
+            widget = appendElement(m_root, "button");
+            widget.set("type", std::string("button"));
+            setText(widget, spec.caption);
+            listen(widget, "click", "adderSimClick");
+        }
+        widget.set("id", std::string(spec.name));
+        setStyle(widget, "font", cssFont(spec.font));
+        place(widget, layout::widgetRect(i));
+        m_widgets.push_back(widget);
+    }
+    m_link = appendElement(m_root, "span");
+    const layout::LabelSpec &link = layout::Labels[std::size_t(layout::CreditsLink)];
+    m_link.set("id", std::string(link.name));
+    m_link.set("tabIndex", 0);
+    setAttribute(m_link, "role", "button");
+    setAttribute(m_link, "aria-label", form::labelAccessibleName(layout::CreditsLink));
+    place(m_link, layout::labelRect(layout::CreditsLink));
+    listen(m_link, "click", "adderSimClick");
+    listen(byId("about-Command1"), "click", "adderSimClick");
+    listen(document, "keydown", "adderSimKeyDown");
+
+    forward([&] { m_form.Form_Load(); });
+    m_widgets[Text1].call<void>("focus");
+}
+
+Page::~Page()
+{
+    m_credits.close();
+    m_root.set("textContent", std::string());
+}
+
+template <typename Handler> void Page::forward(Handler handler)
+{
+    handler();
+    applyChanges();
+}
+
+void Page::applyChanges()
+{
+    const form::Changes changes = m_form.takeChanges();
+    m_surface.repaint(changes);
+    for (int picture : changes.pictures)
+        m_pictures[std::size_t(picture)].set("hidden", !m_form.isPictureVisible(picture));
+    // Buttons that become enabled first, so that the focus of a button that
+    // disables itself can move to one of them.
+    for (int widget : changes.buttons)
+        if (m_form.isEnabled(widget))
+            m_widgets[std::size_t(widget)].set("disabled", false);
+    for (int widget : changes.buttons) {
+        if (m_form.isEnabled(widget))
+            continue;
+        if (document()["activeElement"] == m_widgets[std::size_t(widget)])
+            moveFocusFrom(widget);
+        m_widgets[std::size_t(widget)].set("disabled", true);
+    }
+    // Last, so that a screen reader names a control that took the focus
+    // first and then says what the press did.
+    if (changes.sentence)
+        announce();
+}
+
+// A button that disables itself while it has the keyboard focus would leave
+// the focus nowhere; it goes to the other step button, or to calculate.
+void Page::moveFocusFrom(int widget)
+{
+    const int other = widget == Command2 ? Command3 : Command2;
+    m_widgets[std::size_t(m_form.isEnabled(other) ? other : Command1)].call<void>("focus");
+}
+
+void Page::announce()
+{
+    // A live region speaks a change of its text; the same sentence twice in
+    // a row is told apart by a no-break space, so that it is spoken again.
+    m_spokenMark = !m_spokenMark;
+    setText(m_status, form::utf8(m_form.sentence()) + (m_spokenMark ? "" : "\u00a0"));
+}
+
+bool Page::creditsOpen() const
+{
+    return m_credits.isOpen();
+}
+
+void Page::input(val event)
+{
+    const val target = event["target"];
+    const std::u16string text = target["value"].as<std::u16string>();
+    if (target == m_widgets[Text1])
+        forward([&] { m_form.Text1_Change(text); });
+    else if (target == m_widgets[Text2])
+        forward([&] { m_form.Text2_Change(text); });
+}
+
+void Page::click(val event)
+{
+    const val target = event["currentTarget"];
+    if (target == m_link) {
+        forward([&] { m_form.labelClicked(layout::CreditsLink); });
+        return;
+    }
+    if (target["id"].as<std::string>() == "about-Command1") {
+        m_credits.close();
+        return;
+    }
+    for (int widget : {Command1, Command2, Command3, Command4}) {
+        if (target != m_widgets[std::size_t(widget)])
+            continue;
+        if (!m_form.isEnabled(widget))
+            return;
+        forward([&] {
+            if (widget == Command1)
+                m_form.Command1_Click();
+            else if (widget == Command2)
+                m_form.Command2_Click();
+            else if (widget == Command3)
+                m_form.Command3_Click();
+            else
+                m_form.Command4_Click();
+        });
+        return;
+    }
+}
+
+void Page::keyDown(val event)
+{
+    // While the credits box is open the window takes no input; the dialog
+    // closes itself on Esc.
+    if (creditsOpen())
+        return;
+    const std::string key = event["key"].as<std::string>();
+    const val target = event["target"];
+    if (key == "Enter" && (target == m_widgets[Text1] || target == m_widgets[Text2])) {
+        event.call<void>("preventDefault");
+        forward([&] { m_form.Command1_Click(); });
+    } else if (key == "PageDown") {
+        event.call<void>("preventDefault");
+        forward([&] { m_form.keyPageDown(); });
+    } else if (key == "PageUp") {
+        event.call<void>("preventDefault");
+        forward([&] { m_form.keyPageUp(); });
+    } else if ((key == "Enter" || key == " ") && target == m_link) {
+        event.call<void>("preventDefault");
+        forward([&] { m_form.labelClicked(layout::CreditsLink); });
+    }
+}
+
+void Page::resized()
+{
+    val window = val::global("window");
+    const double deviceRatio = window["devicePixelRatio"].as<double>();
+    double scale = 1;
+    val frame = byId("frame");
+    val body = document()["body"];
+    body["classList"].call<void>("toggle", std::string("fit"), m_fit);
+    if (m_fit) {
+        // The whole window, its title bar and the fit control in the
+        // browser's window.
+        setStyle(frame, "zoom", "1");
+        const double width = frame["offsetWidth"].as<double>();
+        const double height = frame["offsetHeight"].as<double>() +
+                              byId("fit-control")["offsetHeight"].as<double>() + 16;
+        scale = std::min(window["innerWidth"].as<double>() / width,
+                         window["innerHeight"].as<double>() / height);
+        scale = std::max(0.25, scale);
+    }
+    setStyle(frame, "zoom", std::to_string(scale));
+    setAttribute(byId("fit"), "aria-pressed", m_fit ? "true" : "false");
+    // The canvas is as many CSS pixels as the client area, backed at the
+    // device pixels it covers.
+    setStyle(m_canvas, "width", px(layout::toPixels(layout::ClientWidth)));
+    setStyle(m_canvas, "height", px(layout::toPixels(layout::ClientHeight)));
+    const double ratio = deviceRatio * scale;
+    if (ratio != m_surface.ratio())
+        m_surface.setRatio(ratio);
+}
+
+void Page::toggleFit()
+{
+    m_fit = !m_fit;
+    // The fragment says the mode, so that a bookmark or a shared link keeps
+    // it; replacing it loads nothing.
+    val location = val::global("location");
+    const std::string address = location["pathname"].as<std::string>() +
+                                location["search"].as<std::string>() + (m_fit ? "#fit" : "");
+    val::global("history").call<void>("replaceState", val::null(), std::string(), address);
+    resized();
+}
+
+void Page::fragmentChanged()
+{
+    const bool fit = val::global("location")["hash"].as<std::string>() == "#fit";
+    if (fit != m_fit) {
+        m_fit = fit;
+        resized();
+    }
+}
+
+void Page::centreOnScreen()
+{
+    // The page centres the window with its style.
+}
+
+void Page::endProgram()
+{
+    // A page cannot end itself: the window gives way to a notice with a
+    // button that starts the program again, and a window that a script
+    // opened closes.
+    m_credits.close();
+    byId("form")["style"].set("display", std::string("none"));
+    byId("caption")["style"].set("display", std::string("none"));
+    byId("ended").set("hidden", false);
+    byId("restart").call<void>("focus");
+    val::global("window").call<void>("close");
+}
+
+void Page::showCredits()
+{
+    m_credits.open();
+}
+
+} // namespace web

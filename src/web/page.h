@@ -1,0 +1,64 @@
+#pragma once
+
+#include "canvas_surface.h"
+#include "credits_dialog.h"
+#include "form/main_form.h"
+#include "layout/tables.h"
+
+#include <emscripten/val.h>
+
+#include <vector>
+
+namespace web {
+
+/// The window "main" in the page: the canvas of the diagram, an image for
+/// each picture box, an input for each text box, a button for each command
+/// button and a focusable element over the credits link, all placed from
+/// the layout tables in #form. It forwards every event to the form and shows
+/// what the form changed, as the desktop does.
+class Page final : public form::WindowSystem {
+public:
+    Page();
+    ~Page() override;
+    Page(const Page &) = delete;
+    Page &operator=(const Page &) = delete;
+
+    const form::MainForm &form() const { return m_form; }
+
+    // The events of the page's elements.
+    void input(emscripten::val event);
+    void keyDown(emscripten::val event);
+    void click(emscripten::val event);
+    /// The window's size or device pixel ratio changed, or the fit mode.
+    void resized();
+    void toggleFit();
+    /// The URL's fragment changed: "#fit" fits the window to the browser's.
+    void fragmentChanged();
+
+    // What the form asks of the window system.
+    void centreOnScreen() override;
+    void endProgram() override;
+    void showCredits() override;
+
+private:
+    /// Runs @p handler of the form, then shows what it changed.
+    template <typename Handler> void forward(Handler handler);
+    void applyChanges();
+    void moveFocusFrom(int widget);
+    void announce();
+    bool creditsOpen() const;
+
+    form::MainForm m_form;
+    emscripten::val m_root;
+    emscripten::val m_canvas;
+    CanvasSurface m_surface;
+    std::vector<emscripten::val> m_pictures;
+    std::vector<emscripten::val> m_widgets; // in the order of Widgets
+    emscripten::val m_link;
+    emscripten::val m_status;
+    CreditsDialog m_credits;
+    bool m_fit = false;
+    bool m_spokenMark = false;
+};
+
+} // namespace web
