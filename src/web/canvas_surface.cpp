@@ -7,16 +7,111 @@
 #include "layout/tables.h"
 #include "layout/wire_pixels.h"
 
+#include <emscripten/emscripten.h>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <tuple>
+
+// The canvas is drawn by one call into the page's script for each repainted
+// area: a list of commands, each twelve numbers, so that a repaint costs one
+// crossing from the program to the browser, not thousands. Colours and fonts
+// go by their index in the lists the program gives once.
+namespace {
+enum Command { Fill = 0, Text = 1, Ring = 2 };
+constexpr int CommandSize = 12;
+} // namespace
+
+// clang-format off
+// The canvas is opaque: the window background is painted everywhere.
+EM_JS(void, adderSimSetPalette, (const char *colours, const char *fonts), {
+    Module.adderSimPalette = {colours: UTF8ToString(colours).split("\n"),
+                              fonts: UTF8ToString(fonts).split("\n"),
+                              context: document.getElementById("surface")
+                                           .getContext("2d", {alpha: false})};
+});
+
+// Measures a caption: its advance, and the ascent and descent of the font's
+// line, into out[0..2].
+EM_JS(void, adderSimMeasure, (int font, const char *text, double *out), {
+    const c = Module.adderSimPalette.context;
+    c.font = Module.adderSimPalette.fonts[font];
+    const m = c.measureText(UTF8ToString(text));
+    HEAPF64[(out >> 3)] = m.width;
+    HEAPF64[(out >> 3) + 1] = m.fontBoundingBoxAscent;
+    HEAPF64[(out >> 3) + 2] = m.fontBoundingBoxDescent;
+});
+
+// Draws the commands of one area, clipped to it: fills of device pixels,
+// captions (their transform and their clip in device pixels), rings.
+EM_JS(void, adderSimDraw, (const double *commands, int count), {
+    const palette = Module.adderSimPalette;
+    const c = palette.context;
+    const d = HEAPF64.subarray(commands >> 3, (commands >> 3) + count * 12);
+    c.save();
+    c.setTransform(1, 0, 0, 1, 0, 0);
+    c.beginPath();
+    c.rect(d[1], d[2], d[3], d[4]);
+    c.clip();
+    let fill = -1;
+    for (let i = 12; i < count * 12; i += 12) {
+        const kind = d[i];
+        if (kind === 0) {
+            if (d[i + 5] !== fill) {
+                fill = d[i + 5];
+                c.fillStyle = palette.colours[fill];
+            }
+            c.fillRect(d[i + 1], d[i + 2], d[i + 3], d[i + 4]);
+        } else if (kind === 1) {
+            c.save();
+            c.beginPath();
+            c.rect(d[i + 7], d[i + 8], d[i + 9], d[i + 10]);
+            c.clip();
+            c.setTransform(d[i + 3], 0, 0, d[i + 4], d[i + 5], d[i + 6]);
+            c.font = palette.fonts[d[i + 1] & 0xff];
+            c.fillStyle = palette.colours[d[i + 1] >> 8];
+            c.fillText(UTF8ToString(d[i + 2]), 0, 0);
+            c.restore();
+            fill = -1;
+        } else {
+            c.strokeStyle = palette.colours[d[i + 6]];
+            c.lineWidth = d[i + 5];
+            c.beginPath();
+            c.ellipse(d[i + 1], d[i + 2], d[i + 3], d[i + 4], 0, 0, 2 * Math.PI);
+            c.stroke();
+        }
+    }
+    c.restore();
+});
+// clang-format on
 
 namespace web {
 
 namespace {
 
 using emscripten::val;
+
+// The colours and fonts of the tables, by index.
+constexpr std::array<layout::Colour, 8> Colours{
+    layout::WindowBackground, layout::WindowText, layout::Red,    layout::White, layout::Green,
+    layout::LightGrey,        layout::DarkPurple, layout::Magenta};
+constexpr std::array<layout::FontKind, 6> Fonts{
+    layout::FontKind::Default, layout::FontKind::Edit,      layout::FontKind::Regular12,
+    layout::FontKind::Bold12,  layout::FontKind::Regular14, layout::FontKind::Regular18};
+
+int colourIndex(layout::Colour colour)
+{
+    const auto at = std::find(Colours.begin(), Colours.end(), colour);
+    return at == Colours.end() ? 0 : int(at - Colours.begin());
+}
+
+int fontIndex(layout::FontKind kind)
+{
+    return int(std::find(Fonts.begin(), Fonts.end(), kind) - Fonts.begin());
+}
 
 std::string cssColour(layout::Colour colour)
 {
@@ -61,14 +156,14 @@ layout::PixelRect deviceRect(const layout::PixelRect &box, double ratio)
 CanvasSurface::CanvasSurface(const form::MainForm &form, val canvas)
     : m_form(form)
     , m_canvas(std::move(canvas))
-    , m_context(m_canvas.call<val>("getContext", std::string("2d"),
-                                   [] {
-                                       val options = val::object();
-                                       options.set("alpha", false);
-                                       return options;
-                                   }()))
     , m_placements(layout::Labels.size())
 {
+    std::string colours, fonts;
+    for (layout::Colour colour : Colours)
+        colours += cssColour(colour) + '\n';
+    for (layout::FontKind kind : Fonts)
+        fonts += cssFont(kind) + '\n';
+    adderSimSetPalette(colours.c_str(), fonts.c_str());
 }
 
 void CanvasSurface::setRatio(double ratio)
@@ -78,8 +173,7 @@ void CanvasSurface::setRatio(double ratio)
         layout::pixelRect(0, 0, layout::ClientWidth, layout::ClientHeight);
     m_canvas.set("width", layout::devicePixel(client.width, ratio));
     m_canvas.set("height", layout::devicePixel(client.height, ratio));
-    // A new backing store forgets the context's state; captions are placed
-    // anew for the new device pixels.
+    // Captions are placed anew for the new device pixels.
     std::fill(m_placements.begin(), m_placements.end(), std::nullopt);
     paintArea(client);
 }
@@ -119,15 +213,19 @@ void CanvasSurface::repaint(const form::Changes &changes)
         paintArea(area);
 }
 
+void CanvasSurface::add(std::initializer_list<double> command)
+{
+    const std::size_t at = m_commands.size();
+    m_commands.resize(at + CommandSize, 0);
+    std::copy(command.begin(), command.end(), m_commands.begin() + std::ptrdiff_t(at));
+}
+
 void CanvasSurface::paintArea(const layout::PixelRect &area)
 {
-    val &c = m_context;
-    c.call<void>("save");
-    c.call<void>("setTransform", 1, 0, 0, 1, 0, 0);
+    m_commands.clear();
     const layout::PixelRect device = deviceRect(area, m_ratio);
-    c.call<void>("beginPath");
-    c.call<void>("rect", device.x, device.y, device.width, device.height);
-    c.call<void>("clip");
+    // The first command is the clip; the background under it all.
+    add({-1, double(device.x), double(device.y), double(device.width), double(device.height)});
     fillDevice(device, layout::WindowBackground);
     for (int i = 0; i < int(layout::Labels.size()); ++i)
         if (intersects(area, repaintRect(layout::labelRect(i))))
@@ -138,13 +236,13 @@ void CanvasSurface::paintArea(const layout::PixelRect &area)
     for (int i = 0; i < int(layout::Shapes.size()); ++i)
         if (m_form.isShapeVisible(i) && intersects(area, repaintRect(layout::shapeRect(i))))
             paintShape(i);
-    c.call<void>("restore");
+    adderSimDraw(m_commands.data(), int(m_commands.size() / CommandSize));
 }
 
 void CanvasSurface::fillDevice(const layout::PixelRect &device, layout::Colour colour)
 {
-    m_context.set("fillStyle", cssColour(colour));
-    m_context.call<void>("fillRect", device.x, device.y, device.width, device.height);
+    add({Fill, double(device.x), double(device.y), double(device.width), double(device.height),
+         double(colourIndex(colour))});
 }
 
 const CanvasSurface::Placement &CanvasSurface::placement(int label,
@@ -156,12 +254,10 @@ const CanvasSurface::Placement &CanvasSurface::placement(int label,
     const layout::LabelSpec &spec = layout::Labels[std::size_t(label)];
     Placement p;
     p.text = form::utf8(m_form.caption(label));
-    p.font = cssFont(spec.font);
-    m_context.set("font", p.font);
-    const val metrics = m_context.call<val>("measureText", p.text);
-    const double width = metrics["width"].as<double>();
-    const double ascent = metrics["fontBoundingBoxAscent"].as<double>();
-    const double descent = metrics["fontBoundingBoxDescent"].as<double>();
+    p.font = fontIndex(spec.font);
+    double metrics[3] = {};
+    adderSimMeasure(p.font, p.text.c_str(), metrics);
+    const double width = metrics[0], ascent = metrics[1], descent = metrics[2];
     // Condensed, down to 80 %, when the caption would not fit its box: a
     // Thai family is wider than the design font, and a caption is better a
     // little narrower than cut.
@@ -198,30 +294,21 @@ void CanvasSurface::paintLabel(int label)
     if (caption.find_first_not_of(u' ') == std::u16string::npos)
         return;
     const Placement &p = placement(label, textArea);
-    val &c = m_context;
-    c.call<void>("save");
-    c.call<void>("setTransform", m_ratio, 0, 0, m_ratio, 0, 0);
-    c.call<void>("beginPath");
-    c.call<void>("rect", textArea.x, textArea.y, textArea.width, textArea.height);
-    c.call<void>("clip");
-    c.call<void>("translate", p.x, p.baseline);
-    c.call<void>("scale", p.condense, 1);
-    c.set("font", p.font);
-    c.set("fillStyle", cssColour(m_form.foreColour(label)));
-    c.call<void>("fillText", p.text, 0, 0);
-    c.call<void>("restore");
+    // The caption at its baseline, condensed, clipped to its box.
+    add({Text, double(p.font | colourIndex(m_form.foreColour(label)) << 8),
+         double(reinterpret_cast<std::uintptr_t>(p.text.c_str())), m_ratio * p.condense, m_ratio,
+         m_ratio * p.x, m_ratio * p.baseline, m_ratio * textArea.x, m_ratio * textArea.y,
+         m_ratio * textArea.width, m_ratio * textArea.height});
 }
 
 void CanvasSurface::paintSegment(int segment)
 {
     // Runs of whole pixels, never antialiased: every device pixel of a wire
     // has the wire's colour, on the slanted wires too.
-    m_context.set("fillStyle", cssColour(m_form.segmentColour(segment)));
+    const layout::Colour colour = m_form.segmentColour(segment);
     for (const layout::PixelRect &run :
-         layout::segmentPixels(layout::Segments[std::size_t(segment)])) {
-        const layout::PixelRect device = layout::deviceRun(run, m_ratio);
-        m_context.call<void>("fillRect", device.x, device.y, device.width, device.height);
-    }
+         layout::segmentPixels(layout::Segments[std::size_t(segment)]))
+        fillDevice(layout::deviceRun(run, m_ratio), colour);
 }
 
 void CanvasSurface::paintShape(int shape)
@@ -231,28 +318,18 @@ void CanvasSurface::paintShape(int shape)
     if (spec.kind == layout::ShapeKind::Rectangle) {
         // The border lies inside the box, whole device pixels thick.
         const int thickness = std::max(1, int(std::lround(spec.borderWidth * m_ratio)));
-        const layout::PixelRect device = deviceRect(area, m_ratio);
-        m_context.set("fillStyle", cssColour(spec.border));
-        m_context.call<void>("fillRect", device.x, device.y, device.width, thickness);
-        m_context.call<void>("fillRect", device.x, device.bottom() - thickness, device.width,
-                             thickness);
-        m_context.call<void>("fillRect", device.x, device.y, thickness, device.height);
-        m_context.call<void>("fillRect", device.right() - thickness, device.y, thickness,
-                             device.height);
+        const layout::PixelRect d = deviceRect(area, m_ratio);
+        fillDevice({d.x, d.y, d.width, thickness}, spec.border);
+        fillDevice({d.x, d.bottom() - thickness, d.width, thickness}, spec.border);
+        fillDevice({d.x, d.y, thickness, d.height}, spec.border);
+        fillDevice({d.right() - thickness, d.y, thickness, d.height}, spec.border);
         return;
     }
     // A ring: the ellipse inscribed in its box, the pen inside it.
-    val &c = m_context;
     const double half = spec.borderWidth / 2.0;
-    c.call<void>("save");
-    c.call<void>("setTransform", m_ratio, 0, 0, m_ratio, 0, 0);
-    c.set("strokeStyle", cssColour(spec.border));
-    c.set("lineWidth", spec.borderWidth);
-    c.call<void>("beginPath");
-    c.call<void>("ellipse", area.x + area.width / 2.0, area.y + area.height / 2.0,
-                 area.width / 2.0 - half, area.height / 2.0 - half, 0, 0, 2 * M_PI);
-    c.call<void>("stroke");
-    c.call<void>("restore");
+    add({Ring, m_ratio * (area.x + area.width / 2.0), m_ratio * (area.y + area.height / 2.0),
+         m_ratio * (area.width / 2.0 - half), m_ratio * (area.height / 2.0 - half),
+         m_ratio * spec.borderWidth, double(colourIndex(spec.border))});
 }
 
 } // namespace web

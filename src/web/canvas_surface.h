@@ -4,6 +4,7 @@
 
 #include <emscripten/val.h>
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,10 +41,11 @@ private:
     // condensed to its box's width.
     struct Placement {
         std::string text;
-        std::string font;
+        int font = 0;
         double x = 0, baseline = 0, condense = 1;
     };
 
+    void add(std::initializer_list<double> command);
     void paintArea(const layout::PixelRect &area);
     void paintLabel(int label);
     void paintSegment(int segment);
@@ -53,9 +55,10 @@ private:
 
     const form::MainForm &m_form;
     emscripten::val m_canvas;
-    emscripten::val m_context;
     double m_ratio = 0; // none yet: nothing is painted before setRatio()
     std::vector<std::optional<Placement>> m_placements;
+    // The drawing commands of the area being painted.
+    std::vector<double> m_commands;
 };
 
 } // namespace web

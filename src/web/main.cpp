@@ -65,6 +65,12 @@ void onRestart(val)
     page->fragmentChanged();
 }
 
+// The first frame with the window in it has been shown: for the benchmark.
+void firstFrame(val)
+{
+    val::global("window").set("adderSimFirstFrame", val::global("performance").call<double>("now"));
+}
+
 // The fonts are ready: the window is built and drawn. The tests and the
 // benchmark wait for the mark.
 void start(val)
@@ -74,6 +80,7 @@ void start(val)
     page->fragmentChanged();
     val window = val::global("window");
     window.set("adderSimFirstPaint", val::global("performance").call<double>("now"));
+    window.call<void>("requestAnimationFrame", val::module_property("adderSimFirstFrame"));
     web::setAttribute(web::document()["documentElement"], "data-ready", "true");
 }
 
@@ -89,6 +96,7 @@ EMSCRIPTEN_BINDINGS(page)
     emscripten::function("adderSimHashChange", &onHashChange);
     emscripten::function("adderSimRestart", &onRestart);
     emscripten::function("adderSimStart", &start);
+    emscripten::function("adderSimFirstFrame", &firstFrame);
 }
 
 int main()

@@ -1,0 +1,106 @@
+#!/usr/bin/python3
+"""Measures the page in headless Chromium: not a test, it prints figures.
+
+    benchmarks/page.py [PAGE] [--runs N]
+
+PAGE is adder-sim.html (default build/web/src/web/adder-sim.html, which
+scripts/web builds). Prints the file's size; the medians over N loads
+(default 15) of the time from the navigation's start to the window drawn
+(the canvas painted and every control built) and to the first frame that
+shows it; and the medians over N calculations of a click on calculate
+through its handler (the form's replay and the canvas's drawing commands)
+and through to the canvas's pixels drawn, each after an operand change, so
+that most wires, the answer and the zoom panel repaint. Runs with Debian's python3-selenium and
+chromium-driver.
+"""
+
+import argparse
+import os
+import pathlib
+import statistics
+import sys
+import tempfile
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.support.ui import WebDriverWait
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+
+CALCULATIONS = """
+const done = arguments[arguments.length - 1];
+const runs = arguments[0];
+const text1 = document.getElementById('Text1');
+const calculate = document.getElementById('Command1');
+const surface = document.getElementById('surface').getContext('2d');
+const handler = [], pixels = [];
+let i = 0;
+function one() {
+  if (i === runs) { done([handler, pixels]); return; }
+  // A new first operand, so that the calculation changes most of the window.
+  text1.value = String(i % 2 ? 15 : 6);
+  text1.dispatchEvent(new Event('input'));
+  requestAnimationFrame(() => {
+    const start = performance.now();
+    calculate.click();
+    handler.push(performance.now() - start);
+    // Reading a pixel back waits for the canvas to have drawn every command.
+    surface.getImageData(0, 0, 1, 1);
+    pixels.push(performance.now() - start);
+    ++i;
+    requestAnimationFrame(one);
+  });
+}
+document.getElementById('Text2').value = '9';
+document.getElementById('Text2').dispatchEvent(new Event('input'));
+one();
+"""
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("page", nargs="?", default=str(ROOT / "build/web/src/web/adder-sim.html"))
+    parser.add_argument("--runs", type=int, default=15)
+    arguments = parser.parse_args()
+    page = pathlib.Path(arguments.page).resolve()
+    if not page.is_file():
+        sys.exit(f"no page at {page}: build it with scripts/web")
+
+    with tempfile.TemporaryDirectory(prefix="adder-sim-chromium-") as profile:
+        options = webdriver.ChromeOptions()
+        options.binary_location = "/usr/bin/chromium"
+        for flag in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                     "--disable-background-networking", "--disable-component-update",
+                     "--disable-sync", "--window-size=1000,900", f"--user-data-dir={profile}"):
+            options.add_argument(flag)
+        if os.geteuid() == 0:
+            options.add_argument("--no-sandbox")
+        driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        try:
+            drawn, shown = [], []
+            # One load more than measured: the first fills the browser's caches.
+            for run in range(arguments.runs + 1):
+                driver.get("about:blank")
+                driver.get(page.as_uri())
+                WebDriverWait(driver, 60).until(
+                    lambda d: d.execute_script("return window.adderSimFirstFrame !== undefined"))
+                if run:
+                    drawn.append(driver.execute_script("return window.adderSimFirstPaint"))
+                    shown.append(driver.execute_script("return window.adderSimFirstFrame"))
+            driver.set_script_timeout(120)
+            handler, pixels = driver.execute_async_script(CALCULATIONS, arguments.runs + 5)
+            handler, pixels = handler[5:], pixels[5:]  # the first runs warm the code up
+        finally:
+            driver.quit()
+
+    print(f"page: {page} ({page.stat().st_size / 1024:.0f} KiB, "
+          f"{page.stat().st_size:,} bytes; goal under 1 MiB)")
+    print(f"window drawn after {statistics.median(drawn):.1f} ms, shown in a frame after "
+          f"{statistics.median(shown):.1f} ms (medians of {len(drawn)} loads; goal under 150 ms)")
+    print(f"calculate: {statistics.median(handler):.2f} ms in its handler, "
+          f"{statistics.median(pixels):.2f} ms to the canvas's pixels drawn "
+          f"(medians of {len(handler)}; slowest {max(pixels):.2f} ms; goal under 2 ms)")
+
+
+if __name__ == "__main__":
+    main()
