@@ -5,9 +5,9 @@
 
 PAGE is adder-sim.html (default build/web/src/web/adder-sim.html, which
 scripts/web builds). Prints the file's size; the medians over N loads
-(default 15) of the time from the navigation's start to the window drawn
-(the canvas painted and every control built) and to the first frame that
-shows it; and the medians over N calculations of a click on calculate
+(default 15) of the moments of the start-up, from the navigation's start
+to the window drawn (the canvas painted and every control built) and to the
+first frame that shows it; and the medians over N calculations of a click on calculate
 through its handler (the form's replay and the canvas's drawing commands)
 and through to the canvas's pixels drawn, each after an operand change, so
 that most wires, the answer and the zoom panel repaint. Runs with Debian's python3-selenium and
@@ -57,6 +57,21 @@ one();
 """
 
 
+# The moments of a load, in milliseconds since the navigation started.
+MOMENTS = [
+    ("page read", "the file read and parsed"),
+    ("adder-sim main", "the wasm compiled and started"),
+    ("adder-sim fonts ready", "the Thai font loaded"),
+    ("adder-sim drawn", "the window built and drawn"),
+    ("adder-sim shown", "the first frame that shows it"),
+]
+READ_MOMENTS = """
+const at = {'page read': performance.getEntriesByType('navigation')[0].domInteractive};
+for (const mark of performance.getEntriesByType('mark')) at[mark.name] = mark.startTime;
+return at;
+"""
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("page", nargs="?", default=str(ROOT / "build/web/src/web/adder-sim.html"))
@@ -77,16 +92,16 @@ def main():
             options.add_argument("--no-sandbox")
         driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
         try:
-            drawn, shown = [], []
+            moments = {name: [] for name, _ in MOMENTS}
             # One load more than measured: the first fills the browser's caches.
             for run in range(arguments.runs + 1):
                 driver.get("about:blank")
                 driver.get(page.as_uri())
-                WebDriverWait(driver, 60).until(
-                    lambda d: d.execute_script("return window.adderSimFirstFrame !== undefined"))
+                WebDriverWait(driver, 60).until(lambda d: d.execute_script(
+                    "return performance.getEntriesByName('adder-sim shown').length > 0"))
                 if run:
-                    drawn.append(driver.execute_script("return window.adderSimFirstPaint"))
-                    shown.append(driver.execute_script("return window.adderSimFirstFrame"))
+                    for name, at in driver.execute_script(READ_MOMENTS).items():
+                        moments[name].append(at)
             driver.set_script_timeout(120)
             handler, pixels = driver.execute_async_script(CALCULATIONS, arguments.runs + 5)
             handler, pixels = handler[5:], pixels[5:]  # the first runs warm the code up
@@ -95,8 +110,10 @@ def main():
 
     print(f"page: {page} ({page.stat().st_size / 1024:.0f} KiB, "
           f"{page.stat().st_size:,} bytes; goal under 1 MiB)")
-    print(f"window drawn after {statistics.median(drawn):.1f} ms, shown in a frame after "
-          f"{statistics.median(shown):.1f} ms (medians of {len(drawn)} loads; goal under 150 ms)")
+    loads = len(moments["page read"])
+    print(f"start-up, medians of {loads} loads (goal: drawn under 150 ms):")
+    for name, what in MOMENTS:
+        print(f"  {statistics.median(moments[name]):6.1f} ms  {what}")
     print(f"calculate: {statistics.median(handler):.2f} ms in its handler, "
           f"{statistics.median(pixels):.2f} ms to the canvas's pixels drawn "
           f"(medians of {len(handler)}; slowest {max(pixels):.2f} ms; goal under 2 ms)")

@@ -65,22 +65,29 @@ void onRestart(val)
     page->fragmentChanged();
 }
 
-// The first frame with the window in it has been shown: for the benchmark.
+// A moment of the start-up, for the benchmark.
+void mark(const char *name)
+{
+    val::global("performance").call<val>("mark", std::string(name));
+}
+
+// The first frame with the window in it has been shown.
 void firstFrame(val)
 {
-    val::global("window").set("adderSimFirstFrame", val::global("performance").call<double>("now"));
+    mark("adder-sim shown");
 }
 
 // The fonts are ready: the window is built and drawn. The tests and the
 // benchmark wait for the mark.
 void start(val)
 {
+    mark("adder-sim fonts ready");
     page = std::make_unique<web::Page>();
     page->resized();
     page->fragmentChanged();
-    val window = val::global("window");
-    window.set("adderSimFirstPaint", val::global("performance").call<double>("now"));
-    window.call<void>("requestAnimationFrame", val::module_property("adderSimFirstFrame"));
+    mark("adder-sim drawn");
+    val::global("window").call<void>("requestAnimationFrame",
+                                     val::module_property("adderSimFirstFrame"));
     web::setAttribute(web::document()["documentElement"], "data-ready", "true");
 }
 
@@ -101,6 +108,7 @@ EMSCRIPTEN_BINDINGS(page)
 
 int main()
 {
+    mark("adder-sim main");
     val window = val::global("window");
     window.call<void>("addEventListener", std::string("resize"),
                       val::module_property("adderSimResize"));
