@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <locale>
 #include <ostream>
@@ -23,6 +24,16 @@ using operands::Split_Bits;
 namespace {
 
 constexpr double Largest = std::numeric_limits<double>::max();
+
+/// The pieces one after the other. (GCC 12 warns wrongly of overlapping
+/// copies in some chains of "literal" + string.)
+std::string Joined(std::initializer_list<std::string_view> pieces)
+{
+    std::string out;
+    for (std::string_view piece : pieces)
+        out += piece;
+    return out;
+}
 
 /// Valid UTF-8 to UTF-16, so that each test text is written once.
 std::u16string To_Utf16(std::string_view utf8)
@@ -210,8 +221,8 @@ TEST(ReadNumber, LongTextsAndExtremeExponents)
         {"-" + nines, -Largest},
         {zeros + "5", 5},
         {"0." + zeros + "1", 0},
-        {"1" + std::string(5000, '0') + "e-5000", 1},
-        {"0." + std::string(5000, '0') + "1e5001", 1},
+        {Joined({"1", std::string(5000, '0'), "e-5000"}), 1},
+        {Joined({"0.", std::string(5000, '0'), "1e5001"}), 1},
         {"1" + million_zeros + "e-1000000", 1},
         {"0." + million_zeros + "3e1000001", 3},
         {"12345678901234567890123456789", 12345678901234567890123456789.0},
@@ -400,7 +411,7 @@ TEST(NumberText, HundredthsAreWrittenPlainlyAndReadBackExactly)
         std::string fraction = std::to_string(100 + magnitude % 100).substr(1);
         while (!fraction.empty() && fraction.back() == '0')
             fraction.pop_back();
-        std::string expected = (k < 0 ? "-" : "") + std::to_string(magnitude / 100);
+        std::string expected = Joined({k < 0 ? "-" : "", std::to_string(magnitude / 100)});
         if (!fraction.empty())
             expected += "." + fraction;
 
