@@ -94,9 +94,9 @@ int main(int argc, char *argv[])
     }
     const QString output = QString::fromLocal8Bit(argv[3]);
     if (output.endsWith(QLatin1String(".argb")))
-        return writeArgb(image, output) ? 0 : (std::fprintf(stderr, "%s: cannot write %s\n",
-                                                            argv[0], argv[3]),
-                                              1);
+        return writeArgb(image, output)
+                   ? 0
+                   : (std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[3]), 1);
     if (!image.save(output, "PNG")) {
         std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[3]);
         return 1;
