@@ -93,11 +93,9 @@ int main(int argc, char *argv[])
         image = shown;
     }
     const QString output = QString::fromLocal8Bit(argv[3]);
-    if (output.endsWith(QLatin1String(".argb")))
-        return writeArgb(image, output)
-                   ? 0
-                   : (std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[3]), 1);
-    if (!image.save(output, "PNG")) {
+    const bool written = output.endsWith(QLatin1String(".argb")) ? writeArgb(image, output)
+                                                                 : image.save(output, "PNG");
+    if (!written) {
         std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[3]);
         return 1;
     }
