@@ -32,8 +32,8 @@ readonly screen_w=1280 screen_h=1024
 readonly window_wait=${E2E_WAIT:-60}
 readonly step_wait=20
 
-passed=0
-failed=0
+# shellcheck source=SCRIPTDIR/checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/adder-sim-e2e.XXXXXX")
 xvfb_pid=
 wm_pid=
@@ -53,53 +53,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-pass() {
-    echo "PASS: $1"
-    passed=$((passed + 1))
-}
-
-fail() {
-    echo "FAIL: $1"
-    failed=$((failed + 1))
-}
-
-# check DESCRIPTION GOT WANT
-check_eq() {
-    if [[ $2 == "$3" ]]; then
-        pass "$1"
-    else
-        fail "$1 (got '$2', want '$3')"
-    fi
-}
-
-summary() {
-    echo "$passed passed, $failed failed"
-}
-
-# Ends the run early when the rest cannot go on.
-give_up() {
-    fail "$1"
-    echo "the remaining checks cannot run"
-    summary
-    exit 1
-}
-
-# poll SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds.
-poll() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS >= deadline)) && return 1
-        sleep 0.1
-    done
-}
-
 # --- places from src/layout/layout/tables.h, in twips (15 to a pixel) ------
-
-# Twips to pixels, to the nearest pixel, like layout::toPixels.
-px() {
-    echo $(((2 * $1 + 15) / 30))
-}
 
 # The pixel at the centre of a control: left top width height.
 centre_of() {
@@ -119,7 +73,7 @@ read -r link_x link_y < <(centre_of 7200 7440 2415 255) # Label4
 
 # --- the X server ----------------------------------------------------------
 
-# shellcheck source=../../scripts/lib/xvfb.sh
+# shellcheck source=SCRIPTDIR/../../scripts/lib/xvfb.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xvfb.sh"
 
 start_xvfb "$screen_w" "$screen_h" "$work/xvfb.log" || give_up "Xvfb starts on a free display"

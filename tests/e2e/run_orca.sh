@@ -62,8 +62,8 @@ readonly greeting_wait=20
 readonly lock_file=${TMPDIR:-/tmp}/adder-sim-orca.lock
 readonly lock_wait=600
 
-passed=0
-failed=0
+# shellcheck source=SCRIPTDIR/checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/adder-sim-orca.XXXXXX")
 xvfb_pid=
 session_pid=
@@ -126,37 +126,6 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-pass() {
-    echo "PASS: $1"
-    passed=$((passed + 1))
-}
-
-fail() {
-    echo "FAIL: $1"
-    failed=$((failed + 1))
-}
-
-summary() {
-    echo "$passed passed, $failed failed"
-}
-
-give_up() {
-    fail "$1"
-    echo "the remaining checks cannot run"
-    summary
-    exit 1
-}
-
-# poll SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds.
-poll() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS >= deadline)) && return 1
-        sleep 0.1
-    done
-}
-
 # --- what Orca says ------------------------------------------------------------
 
 # Every utterance of the run so far, one a line, without Orca's quotes and
@@ -208,7 +177,7 @@ if pgrep -u "$(id -u)" -x orca >/dev/null; then
     give_up "no Orca of this user runs already (pids $(pgrep -u "$(id -u)" -x orca | xargs))"
 fi
 
-# shellcheck source=../../scripts/lib/xvfb.sh
+# shellcheck source=SCRIPTDIR/../../scripts/lib/xvfb.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xvfb.sh"
 start_xvfb 1280 1024 "$work/xvfb.log" || give_up "Xvfb starts on a free display"
 echo "Xvfb on $DISPLAY"

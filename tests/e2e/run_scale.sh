@@ -23,8 +23,8 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan.supp
 readonly screen_w=1920 screen_h=1200
 readonly window_wait=${E2E_WAIT:-60}
 
-passed=0
-failed=0
+# shellcheck source=SCRIPTDIR/checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/adder-sim-scale.XXXXXX")
 xvfb_pid=
 app_pid=
@@ -42,39 +42,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-pass() {
-    echo "PASS: $1"
-    passed=$((passed + 1))
-}
-
-fail() {
-    echo "FAIL: $1"
-    failed=$((failed + 1))
-}
-
-check_eq() {
-    if [[ $2 == "$3" ]]; then
-        pass "$1"
-    else
-        fail "$1 (got '$2', want '$3')"
-    fi
-}
-
-poll() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS >= deadline)) && return 1
-        sleep 0.1
-    done
-}
-
-# Twips to logical pixels, to the nearest pixel, like display::toPixels.
-px() {
-    echo $(((2 * $1 + 15) / 30))
-}
-
-# shellcheck source=../../scripts/lib/xvfb.sh
+# shellcheck source=SCRIPTDIR/../../scripts/lib/xvfb.sh
 source "$here/../../scripts/lib/xvfb.sh"
 start_xvfb "$screen_w" "$screen_h" "$work/xvfb.log" || {
     fail "Xvfb starts on a free display"
