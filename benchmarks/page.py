@@ -15,17 +15,16 @@ chromium-driver.
 """
 
 import argparse
-import os
 import pathlib
 import statistics
 import sys
 import tempfile
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
+sys.path.insert(0, str(ROOT / "tests/web"))
+import chromium  # noqa: E402  (the page test's way of starting Chromium)
 
 CALCULATIONS = """
 const done = arguments[arguments.length - 1];
@@ -82,15 +81,7 @@ def main():
         sys.exit(f"no page at {page}: build it with scripts/web")
 
     with tempfile.TemporaryDirectory(prefix="adder-sim-chromium-") as profile:
-        options = webdriver.ChromeOptions()
-        options.binary_location = "/usr/bin/chromium"
-        for flag in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-                     "--disable-background-networking", "--disable-component-update",
-                     "--disable-sync", "--window-size=1000,900", f"--user-data-dir={profile}"):
-            options.add_argument(flag)
-        if os.geteuid() == 0:
-            options.add_argument("--no-sandbox")
-        driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        driver = chromium.start(profile)
         try:
             moments = {name: [] for name, _ in MOMENTS}
             # One load more than measured: the first fills the browser's caches.

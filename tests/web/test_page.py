@@ -14,21 +14,16 @@ python3-selenium and chromium-driver.
 """
 
 import json
-import os
 import pathlib
 import sys
 import tempfile
 import unittest
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
+import chromium
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
-
-CHROMIUM = "/usr/bin/chromium"
-CHROMEDRIVER = "/usr/bin/chromedriver"
 
 # Long enough for a loaded machine; nothing is timed.
 WAIT_SECONDS = 60
@@ -65,20 +60,6 @@ def inside_box(left, top):
     return px(left) + 2, px(top) + 2
 
 
-def chromium_options(profile, ratio, size="1000,900"):
-    options = webdriver.ChromeOptions()
-    options.binary_location = CHROMIUM
-    for flag in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-                 "--disable-background-networking", "--disable-component-update",
-                 "--disable-sync", f"--window-size={size}", f"--user-data-dir={profile}",
-                 f"--force-device-scale-factor={ratio}"):
-        options.add_argument(flag)
-    if os.geteuid() == 0:
-        options.add_argument("--no-sandbox")  # Chromium's sandbox refuses to run as root
-    options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
-    return options
-
-
 def wait_until_started(driver):
     """Waits for the mark that the program sets when it has drawn the window."""
     WebDriverWait(driver, WAIT_SECONDS).until(
@@ -89,8 +70,7 @@ class PageTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.profile = tempfile.TemporaryDirectory(prefix="adder-sim-chromium-")
-        cls.driver = webdriver.Chrome(service=Service(CHROMEDRIVER),
-                                      options=chromium_options(cls.profile.name, RATIO))
+        cls.driver = chromium.start(cls.profile.name, RATIO, logs=True)
         cls.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                    {"source": RECORDER})
         cls.url = pathlib.Path(PAGE).resolve().as_uri()
@@ -485,6 +465,6 @@ if __name__ == "__main__":
         sys.exit(__doc__)
     PAGE = sys.argv[1]
     RATIO = int(sys.argv[2])
-    if not os.path.isfile(PAGE):
+    if not pathlib.Path(PAGE).is_file():
         sys.exit(f"no page at {PAGE}: build it with scripts/web")
     unittest.main(argv=sys.argv[:1], verbosity=2)
