@@ -27,12 +27,13 @@ class LoopbackService(Service):
 def start(profile, ratio=1, size="1000,900", logs=False):
     """A headless Chromium with its own profile folder, at a device pixel
     ratio, with a window of SIZE ("width,height"); with LOGS it keeps the
-    console's and the network's log for the caller to read."""
+    console's and the network's log for the caller to read. chromedriver
+    talks to it through a pipe, not through a port on "localhost"."""
     options = webdriver.ChromeOptions()
     options.binary_location = CHROMIUM
     for flag in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                  "--disable-background-networking", "--disable-component-update",
-                 "--disable-sync", f"--window-size={size}", f"--user-data-dir={profile}",
+                 "--disable-sync", "--remote-debugging-pipe", f"--window-size={size}", f"--user-data-dir={profile}",
                  f"--force-device-scale-factor={ratio}"):
         options.add_argument(flag)
     if os.geteuid() == 0:

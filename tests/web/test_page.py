@@ -32,6 +32,8 @@ CLIENT_WIDTH, CLIENT_HEIGHT = 705, 522
 RED, BLACK, WHITE = (255, 0, 0), (0, 0, 0), (255, 255, 255)
 DARK_PURPLE, MAGENTA = (64, 0, 64), (255, 0, 255)
 
+BROWSER_PAGES = ("chrome://", "chrome-untrusted://")
+
 # Runs in every new document before the page's own script, outside its policy.
 RECORDER = """
 window.adderSimViolations = [];
@@ -82,11 +84,14 @@ class PageTest(unittest.TestCase):
         cls.resources = cls.driver.execute_script(
             "return performance.getEntriesByType('resource').map(e => e.name)")
         cls.console = cls.driver.get_log("browser")
+        # Every request of a document other than the browser's own pages (some
+        # versions load their new-tab page in the background).
         cls.requests = [
             message["params"]["request"]["url"]
             for message in (json.loads(entry["message"])["message"]
                             for entry in cls.driver.get_log("performance"))
-            if message["method"] == "Network.requestWillBeSent"]
+            if message["method"] == "Network.requestWillBeSent"
+            and not message["params"].get("documentURL", "").startswith(BROWSER_PAGES)]
 
     @classmethod
     def tearDownClass(cls):
