@@ -168,14 +168,37 @@ CanvasSurface::CanvasSurface(const form::MainForm &form, val canvas)
 
 void CanvasSurface::setRatio(double ratio)
 {
-    m_ratio = ratio;
     const layout::PixelRect client =
         layout::pixelRect(0, 0, layout::ClientWidth, layout::ClientHeight);
-    m_canvas.set("width", layout::devicePixel(client.width, ratio));
-    m_canvas.set("height", layout::devicePixel(client.height, ratio));
+    back(layout::devicePixel(client.width, ratio), layout::devicePixel(client.height, ratio),
+         ratio);
+}
+
+void CanvasSurface::setDeviceSize(int width, int height)
+{
+    if (width <= 0 || height <= 0 || (width == m_width && height == m_height))
+        return;
+    // As many device pixels across as the box has, so that the browser shows
+    // the backing store pixel for pixel.
+    back(width, height, double(width) / layout::toPixels(layout::ClientWidth));
+}
+
+void CanvasSurface::back(int width, int height, double ratio)
+{
+    m_ratio = ratio;
+    m_width = width;
+    m_height = height;
+    m_canvas.set("width", width);
+    m_canvas.set("height", height);
     // Captions are placed anew for the new device pixels.
     std::fill(m_placements.begin(), m_placements.end(), std::nullopt);
-    paintArea(client);
+    // A device row or column past the client area's last one, as a box that
+    // the browser rounded up can have, shows the window background too.
+    add({-1, 0, 0, double(width), double(height)});
+    fillDevice({0, 0, width, height}, layout::WindowBackground);
+    adderSimDraw(m_commands.data(), int(m_commands.size() / CommandSize));
+    m_commands.clear();
+    paintArea(layout::pixelRect(0, 0, layout::ClientWidth, layout::ClientHeight));
 }
 
 void CanvasSurface::repaint(const form::Changes &changes)

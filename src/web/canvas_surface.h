@@ -31,6 +31,10 @@ public:
     /// Backs the canvas with @p ratio device pixels to a CSS pixel and
     /// paints all of it.
     void setRatio(double ratio);
+    /// Backs the canvas with exactly the device pixels that its box covers
+    /// on the screen, as the browser reports them, and paints all of it;
+    /// nothing when it has them already.
+    void setDeviceSize(int width, int height);
     double ratio() const { return m_ratio; }
 
     /// Repaints the pixels of what @p changes lists.
@@ -45,6 +49,7 @@ private:
         double x = 0, baseline = 0, condense = 1;
     };
 
+    void back(int width, int height, double ratio);
     void add(std::initializer_list<double> command);
     void paintArea(const layout::PixelRect &area);
     void paintLabel(int label);
@@ -55,7 +60,8 @@ private:
 
     const form::MainForm &m_form;
     emscripten::val m_canvas;
-    double m_ratio = 0; // none yet: nothing is painted before setRatio()
+    double m_ratio = 0;            // none yet: nothing is painted before setRatio()
+    int m_width = 0, m_height = 0; // of the backing store
     std::vector<std::optional<Placement>> m_placements;
     // The drawing commands of the area being painted.
     std::vector<double> m_commands;

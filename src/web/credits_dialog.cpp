@@ -44,6 +44,7 @@ CreditsDialog::CreditsDialog(val dialog, val pictures)
     , m_thaiName(val::null())
     , m_text1(val::null())
     , m_text2(val::null())
+    , m_close(val::null())
 {
     setText(byId("about-caption"), form::CreditsCaption);
     val client = byId("about-client");
@@ -66,17 +67,26 @@ CreditsDialog::CreditsDialog(val dialog, val pictures)
     m_thaiName = label(picture, credits::Label1, form::TeamNameThai, "#ff0000");
     setStyle(m_thaiName, "width", "auto");
 
-    label(client, credits::Label2, form::TeamNameLatin, "#000000");
+    val latinName = label(client, credits::Label2, form::TeamNameLatin, "#000000");
+    setAttribute(latinName, "aria-label",
+                 std::string(form::CreditsLatinNamePrefix) + std::string(form::TeamNameLatin));
     label(client, credits::Label3, form::PageContactHelp, "#000000");
     label(client, credits::Label4, form::PageContactManual, "#000000");
+    // In the desktop box's tab order: the upper text, the close button, the
+    // lower text.
     m_text1 = textBox(client, credits::Text1, form::CreditsText1Name);
+    m_close = appendElement(client, "button");
+    m_close.set("id", "about-Command1");
+    m_close.set("type", "button");
+    place(m_close, credits::Command1.pixels());
+    setText(m_close, form::CreditsCloseCaption);
     m_text2 = textBox(client, credits::Text2, form::CreditsText2Name);
+}
 
-    val close = appendElement(client, "button");
-    close.set("id", "about-Command1");
-    close.set("type", "button");
-    place(close, credits::Command1.pixels());
-    setText(close, form::CreditsCloseCaption);
+CreditsDialog::~CreditsDialog()
+{
+    close();
+    byId("about-client").set("textContent", std::string());
 }
 
 void CreditsDialog::open()

@@ -14,10 +14,16 @@ namespace web {
 class CreditsDialog {
 public:
     CreditsDialog(emscripten::val dialog, emscripten::val pictures);
+    /// Closes the dialog and removes what it put into it, for the next
+    /// start of the program.
+    ~CreditsDialog();
+    CreditsDialog(const CreditsDialog &) = delete;
+    CreditsDialog &operator=(const CreditsDialog &) = delete;
 
     void open();
     void close();
     bool isOpen() const;
+    const emscripten::val &closeButton() const { return m_close; }
 
 private:
     void fitThaiName();
@@ -26,6 +32,7 @@ private:
     emscripten::val m_thaiName;
     emscripten::val m_text1;
     emscripten::val m_text2;
+    emscripten::val m_close;
 };
 
 } // namespace web

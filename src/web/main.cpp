@@ -7,9 +7,30 @@
 #include "page.h"
 
 #include <emscripten/bind.h>
+#include <emscripten/emscripten.h>
 #include <emscripten/val.h>
 
 #include <memory>
+
+// Tells the program the device pixels that the canvas's box covers, each
+// time they change, where the browser can say (ResizeObserver's
+// device-pixel-content-box); a browser that cannot keeps the canvas backed at
+// its CSS size times the device pixel ratio.
+// clang-format off
+EM_JS(void, adderSimObserveCanvas, (), {
+    if (Module.adderSimObserver)
+        Module.adderSimObserver.disconnect();
+    if (typeof ResizeObserverEntry === "undefined" ||
+        !("devicePixelContentBoxSize" in ResizeObserverEntry.prototype))
+        return;
+    Module.adderSimObserver = new ResizeObserver(function (entries) {
+        const size = entries[entries.length - 1].devicePixelContentBoxSize[0];
+        Module.adderSimDeviceSize(size.inlineSize, size.blockSize);
+    });
+    Module.adderSimObserver.observe(document.getElementById("surface"),
+                                    {box: "device-pixel-content-box"});
+});
+// clang-format on
 
 namespace {
 
@@ -41,6 +62,12 @@ void onResize(val)
         page->resized();
 }
 
+void onDeviceSize(int width, int height)
+{
+    if (page)
+        page->deviceSizeChanged(width, height);
+}
+
 void onFit(val)
 {
     if (page)
@@ -63,6 +90,7 @@ void onRestart(val)
     page = std::make_unique<web::Page>();
     page->resized();
     page->fragmentChanged();
+    adderSimObserveCanvas();
 }
 
 // A moment of the start-up, for the benchmark.
@@ -85,6 +113,7 @@ void start(val)
     page = std::make_unique<web::Page>();
     page->resized();
     page->fragmentChanged();
+    adderSimObserveCanvas();
     mark("adder-sim drawn");
     val::global("window").call<void>("requestAnimationFrame",
                                      val::module_property("adderSimFirstFrame"));
@@ -99,6 +128,7 @@ EMSCRIPTEN_BINDINGS(page)
     emscripten::function("adderSimKeyDown", &onKeyDown);
     emscripten::function("adderSimClick", &onClick);
     emscripten::function("adderSimResize", &onResize);
+    emscripten::function("adderSimDeviceSize", &onDeviceSize);
     emscripten::function("adderSimFit", &onFit);
     emscripten::function("adderSimHashChange", &onHashChange);
     emscripten::function("adderSimRestart", &onRestart);
@@ -114,6 +144,8 @@ int main()
                       val::module_property("adderSimResize"));
     window.call<void>("addEventListener", std::string("hashchange"),
                       val::module_property("adderSimHashChange"));
+    web::document().call<void>("addEventListener", std::string("keydown"),
+                               val::module_property("adderSimKeyDown"));
     web::byId("fit").call<void>("addEventListener", std::string("click"),
                                 val::module_property("adderSimFit"));
     web::byId("restart").call<void>("addEventListener", std::string("click"),

@@ -53,11 +53,12 @@ Page::Page()
     , m_surface(m_form,
                 [this] {
                     m_canvas.set("id", std::string("surface"));
-                    setAttribute(m_canvas, "role", "img");
+                    setAttribute(m_canvas, "role", "group");
                     setAttribute(m_canvas, "aria-label", form::SurfaceAccessibleName);
                     return m_canvas;
                 }())
     , m_link(val::null())
+    , m_icon(val::null())
     , m_status(byId("status"))
     , m_credits(byId("about"), pictureSources())
 {
@@ -69,9 +70,10 @@ Page::Page()
     setText(byId("caption"), layout::MainCaption);
     setAttribute(m_root, "role", "group");
     setAttribute(m_root, "aria-label", layout::MainCaption);
-    val icon = appendElement(document["head"], "link");
-    icon.set("rel", std::string("icon"));
-    icon.set("href", pictures["window_icon"]);
+    m_icon = appendElement(document["head"], "link");
+    m_icon.set("rel", std::string("icon"));
+    m_icon.set("href", pictures["window_icon"]);
+    describeSurface();
 
     // The picture boxes above the canvas, a later one above an earlier one.
     for (int i = 0; i < int(layout::Pictures.size()); ++i) {
@@ -99,6 +101,7 @@ Page::Page()
             widget.set("spellcheck", false);
             setAttribute(widget, "aria-label", form::widgetAccessibleName(i));
             listen(widget, "input", "adderSimInput");
+            listen(widget, "compositionend", "adderSimInput");
         } else {
             widget = appendElement(m_root, "button");
             widget.set("type", std::string("button"));
@@ -118,8 +121,7 @@ Page::Page()
     setAttribute(m_link, "aria-label", form::labelAccessibleName(layout::CreditsLink));
     place(m_link, layout::labelRect(layout::CreditsLink));
     listen(m_link, "click", "adderSimClick");
-    listen(byId("about-Command1"), "click", "adderSimClick");
-    listen(document, "keydown", "adderSimKeyDown");
+    listen(m_credits.closeButton(), "click", "adderSimClick");
 
     forward([&] { m_form.Form_Load(); });
     m_widgets[Text1].call<void>("focus");
@@ -127,8 +129,51 @@ Page::Page()
 
 Page::~Page()
 {
-    m_credits.close();
     m_root.set("textContent", std::string());
+    m_icon.call<void>("remove");
+    setText(m_status, "");
+}
+
+// What the canvas shows, for a screen reader, as the desktop's surface
+// tells it: each label with its caption, each ring while it shows, each
+// wire with its value. The canvas's own content is not drawn.
+void Page::describeSurface()
+{
+    for (int i = 0; i < int(layout::Labels.size()); ++i)
+        m_labelItems.push_back(appendElement(m_canvas, "p"));
+    for (int i = 0; i < int(layout::Shapes.size()); ++i) {
+        val ring = appendElement(m_canvas, "p");
+        setAttribute(ring, "role", "img");
+        setAttribute(ring, "aria-label", form::shapeAccessibleName(i));
+        m_shapeItems.push_back(ring);
+    }
+    for (int net = 1; net <= layout::NetCount; ++net) {
+        val wire = appendElement(m_canvas, "p");
+        setAttribute(wire, "role", "img");
+        m_wireItems.push_back(wire);
+    }
+    for (int i = 0; i < int(layout::Labels.size()); ++i)
+        describeLabel(i);
+    for (int i = 0; i < int(layout::Shapes.size()); ++i)
+        m_shapeItems[std::size_t(i)].set("hidden", !m_form.isShapeVisible(i));
+    for (int net = 1; net <= layout::NetCount; ++net)
+        describeWire(net);
+}
+
+void Page::describeLabel(int label)
+{
+    const std::string caption = form::utf8(m_form.caption(label));
+    std::string text = form::labelAccessibleName(label);
+    if (caption.find_first_not_of(' ') != std::string::npos)
+        text += " " + caption;
+    setText(m_labelItems[std::size_t(label)], text);
+}
+
+void Page::describeWire(int net)
+{
+    const bool one = m_form.segmentColour(layout::firstSegment(net)) == layout::Red;
+    setAttribute(m_wireItems[std::size_t(net - 1)], "aria-label",
+                 form::wireAccessibleName(net) + " " + form::wireAccessibleValue(one));
 }
 
 template <typename Handler> void Page::forward(Handler handler)
@@ -141,6 +186,17 @@ void Page::applyChanges()
 {
     const form::Changes changes = m_form.takeChanges();
     m_surface.repaint(changes);
+    for (int label : changes.captions)
+        describeLabel(label);
+    for (int shape : changes.shapes)
+        m_shapeItems[std::size_t(shape)].set("hidden", !m_form.isShapeVisible(shape));
+    int lastNet = 0;
+    for (int segment : changes.segments) {
+        const int net = layout::Segments[std::size_t(segment)].net;
+        if (net != lastNet)
+            describeWire(net);
+        lastNet = net;
+    }
     for (int picture : changes.pictures)
         m_pictures[std::size_t(picture)].set("hidden", !m_form.isPictureVisible(picture));
     // Buttons that become enabled first, so that the focus of a button that
@@ -184,6 +240,9 @@ bool Page::creditsOpen() const
 
 void Page::input(val event)
 {
+    // An input method's text counts once it is committed, as on the desktop.
+    if (m_ended || event["isComposing"].isTrue())
+        return;
     const val target = event["target"];
     const std::u16string text = target["value"].as<std::u16string>();
     if (target == m_widgets[Text1])
@@ -194,12 +253,14 @@ void Page::input(val event)
 
 void Page::click(val event)
 {
+    if (m_ended)
+        return;
     const val target = event["currentTarget"];
     if (target == m_link) {
         forward([&] { m_form.labelClicked(layout::CreditsLink); });
         return;
     }
-    if (target["id"].as<std::string>() == "about-Command1") {
+    if (target == m_credits.closeButton()) {
         m_credits.close();
         return;
     }
@@ -225,18 +286,26 @@ void Page::click(val event)
 void Page::keyDown(val event)
 {
     // While the credits box is open the window takes no input; the dialog
-    // closes itself on Esc.
-    if (creditsOpen())
+    // closes itself on Esc. After the end the window takes none at all.
+    if (m_ended || creditsOpen() || event["isComposing"].isTrue())
         return;
     const std::string key = event["key"].as<std::string>();
     const val target = event["target"];
+    const bool modified = event["altKey"].isTrue() || event["ctrlKey"].isTrue() ||
+                          event["metaKey"].isTrue() || event["shiftKey"].isTrue();
+    // The window's keys act while the keyboard is in the window (or nowhere);
+    // elsewhere, as on the fit control, the page scrolls as usual.
+    const bool inWindow = target == document()["body"] || m_root.call<bool>("contains", target);
     if (key == "Enter" && (target == m_widgets[Text1] || target == m_widgets[Text2])) {
         event.call<void>("preventDefault");
         forward([&] { m_form.Command1_Click(); });
-    } else if (key == "PageDown") {
+    } else if (key == "Enter" && target["tagName"].as<std::string>() == "BUTTON" && inWindow) {
+        // The window's buttons take Space, not Enter, as the desktop's do.
+        event.call<void>("preventDefault");
+    } else if (key == "PageDown" && !modified && inWindow) {
         event.call<void>("preventDefault");
         forward([&] { m_form.keyPageDown(); });
-    } else if (key == "PageUp") {
+    } else if (key == "PageUp" && !modified && inWindow) {
         event.call<void>("preventDefault");
         forward([&] { m_form.keyPageUp(); });
     } else if ((key == "Enter" || key == " ") && target == m_link) {
@@ -254,25 +323,34 @@ void Page::resized()
     val body = document()["body"];
     body["classList"].call<void>("toggle", std::string("fit"), m_fit);
     if (m_fit) {
-        // The whole window, its title bar and the fit control in the
-        // browser's window.
+        // The whole window with its title bar, and under it the fit
+        // control, which keeps its size, in the browser's window.
         setStyle(frame, "zoom", "1");
         const double width = frame["offsetWidth"].as<double>();
-        const double height = frame["offsetHeight"].as<double>() +
-                              byId("fit-control")["offsetHeight"].as<double>() + 16;
+        const double height = frame["offsetHeight"].as<double>();
+        const double below = byId("fit-control")["offsetHeight"].as<double>() + 16;
         scale = std::min(window["innerWidth"].as<double>() / width,
-                         window["innerHeight"].as<double>() / height);
+                         (window["innerHeight"].as<double>() - below) / height);
         scale = std::max(0.25, scale);
     }
     setStyle(frame, "zoom", std::to_string(scale));
     setAttribute(byId("fit"), "aria-pressed", m_fit ? "true" : "false");
     // The canvas is as many CSS pixels as the client area, backed at the
-    // device pixels it covers.
+    // device pixels they come to. Where the browser rounds the box to other
+    // device pixels (a zoom, a fractional ratio), it says so and the canvas is
+    // backed anew at what it covers: see deviceSizeChanged().
     setStyle(m_canvas, "width", px(layout::toPixels(layout::ClientWidth)));
     setStyle(m_canvas, "height", px(layout::toPixels(layout::ClientHeight)));
     const double ratio = deviceRatio * scale;
-    if (ratio != m_surface.ratio())
+    if (ratio != m_ratio) {
+        m_ratio = ratio;
         m_surface.setRatio(ratio);
+    }
+}
+
+void Page::deviceSizeChanged(int width, int height)
+{
+    m_surface.setDeviceSize(width, height);
 }
 
 void Page::toggleFit()
@@ -280,9 +358,8 @@ void Page::toggleFit()
     m_fit = !m_fit;
     // The fragment says the mode, so that a bookmark or a shared link keeps
     // it; replacing it loads nothing.
-    val location = val::global("location");
-    const std::string address = location["pathname"].as<std::string>() +
-                                location["search"].as<std::string>() + (m_fit ? "#fit" : "");
+    std::string address = val::global("location")["href"].as<std::string>();
+    address = address.substr(0, address.find('#')) + (m_fit ? "#fit" : "");
     val::global("history").call<void>("replaceState", val::null(), std::string(), address);
     resized();
 }
@@ -306,6 +383,7 @@ void Page::endProgram()
     // A page cannot end itself: the window gives way to a notice with a
     // button that starts the program again, and a window that a script
     // opened closes.
+    m_ended = true;
     m_credits.close();
     byId("form")["style"].set("display", std::string("none"));
     byId("caption")["style"].set("display", std::string("none"));

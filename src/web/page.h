@@ -34,6 +34,8 @@ public:
     void toggleFit();
     /// The URL's fragment changed: "#fit" fits the window to the browser's.
     void fragmentChanged();
+    /// The browser's measure of the canvas's box in device pixels changed.
+    void deviceSizeChanged(int width, int height);
 
     // What the form asks of the window system.
     void centreOnScreen() override;
@@ -47,6 +49,9 @@ private:
     void moveFocusFrom(int widget);
     void announce();
     bool creditsOpen() const;
+    void describeSurface();
+    void describeLabel(int label);
+    void describeWire(int net);
 
     form::MainForm m_form;
     emscripten::val m_root;
@@ -55,10 +60,17 @@ private:
     std::vector<emscripten::val> m_pictures;
     std::vector<emscripten::val> m_widgets; // in the order of Widgets
     emscripten::val m_link;
+    emscripten::val m_icon;
     emscripten::val m_status;
     CreditsDialog m_credits;
+    // The canvas's content for a screen reader: by label, shape and net.
+    std::vector<emscripten::val> m_labelItems;
+    std::vector<emscripten::val> m_shapeItems;
+    std::vector<emscripten::val> m_wireItems;
+    double m_ratio = 0; // device pixels to a CSS pixel that the canvas was last backed for
     bool m_fit = false;
     bool m_spokenMark = false;
+    bool m_ended = false; // the program has ended: the window takes no more input
 };
 
 } // namespace web

@@ -33,7 +33,8 @@ def start(profile, ratio=1, size="1000,900", logs=False):
     options.binary_location = CHROMIUM
     for flag in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                  "--disable-background-networking", "--disable-component-update",
-                 "--disable-sync", "--remote-debugging-pipe", f"--window-size={size}", f"--user-data-dir={profile}",
+                 "--disable-sync", "--disable-smooth-scrolling", "--remote-debugging-pipe",
+                 f"--window-size={size}", f"--user-data-dir={profile}",
                  f"--force-device-scale-factor={ratio}"):
         options.add_argument(flag)
     if os.geteuid() == 0:

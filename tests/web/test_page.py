@@ -141,6 +141,25 @@ class PageTest(unittest.TestCase):
             "return Array.from(c.getImageData(...arguments).data);", x, y, width, height)
         return [tuple(data[i:i + 3]) for i in range(0, len(data), 4)]
 
+    def screen_area(self, x, y, width, height):
+        """The colours the browser shows in a rectangle of device pixels of its
+        viewport, row by row: what the user sees, after the browser has placed
+        and scaled the canvas."""
+        shot = self.driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png"})["data"]
+        data = self.driver.execute_async_script("""
+            const [shot, x, y, width, height, done] = arguments;
+            const image = new Image();
+            image.onload = () => {
+              const c = document.createElement('canvas');
+              c.width = image.width;
+              c.height = image.height;
+              const g = c.getContext('2d');
+              g.drawImage(image, 0, 0);
+              done(Array.from(g.getImageData(x, y, width, height).data));
+            };
+            image.src = 'data:image/png;base64,' + shot;""", shot, x, y, width, height)
+        return [tuple(data[i:i + 3]) for i in range(0, len(data), 4)]
+
     def assertColour(self, where, expected, message):
         """An antialiased ring's pen is near its colour; everything else exact."""
         actual = self.pixel(*where)
@@ -152,6 +171,14 @@ class PageTest(unittest.TestCase):
 
     def status(self):
         return self.element("status").get_property("textContent").replace("\u00a0", "")
+
+    def described(self, role=None):
+        """What the canvas tells a screen reader it shows: the texts of its
+        labels, or the names of its shown rings and wires (role "img")."""
+        return self.script(
+            "return Array.from(document.querySelectorAll('#surface > p'))"
+            "  .filter(p => !p.hidden && (p.getAttribute('role') === arguments[0]))"
+            "  .map(p => p.getAttribute('aria-label') || p.textContent);", role)
 
     # --- the page as a whole ----------------------------------------------
 
@@ -194,10 +221,13 @@ class PageTest(unittest.TestCase):
             "});"
             "fetch('data:text/plain,x').then(() => 'allowed', error => error.name)"
             "  .then(fetched => { outcome.fetch = fetched; outcome.ran = !!window.adderSimRan; })"
-            "  .then(() => setTimeout(() => done(outcome), 100));")
+            "  .then(() => done(outcome));")
         self.assertEqual(outcome, {"timer": "TypeError", "markup": "TypeError",
                                    "script": "allowed", "image": "allowed",
                                    "fetch": "TypeError", "ran": False})
+        # The reports of the refusals arrive as events, one by one.
+        WebDriverWait(self.driver, WAIT_SECONDS).until(
+            lambda d: d.execute_script("return window.adderSimViolations.length") >= 5)
         violations = self.script("return window.adderSimViolations.slice()")
         self.assertEqual(sorted(v.split(" ")[0] for v in violations),
                          ["connect-src", "img-src"] + ["require-trusted-types-for"] * 3)
@@ -326,6 +356,13 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.status(),
                          "ลำดับที่ 49 ขั้นบิตที่ 4: เกตออร์ (OR) รับค่า 0 และ 0 ได้ผล 0 ผลบวกคือ 12")
         self.assertEqual(self.element("status").get_attribute("aria-live"), "polite")
+        # What the canvas tells a screen reader follows it: the answer, the sum's
+        # wires, the ring of the last gate.
+        self.assertIn("ผลบวกแบบเลขฐานสิบ 12", self.described())
+        shown = self.described("img")
+        self.assertIn("สายสัญญาณเส้นที่ 6 0", shown)
+        self.assertIn("สายสัญญาณเส้นที่ 34 1 (สีแดง)", shown)
+        self.assertEqual([r for r in shown if r.startswith("วงเน้นเกต")], ["วงเน้นเกตลำดับที่ 49"])
 
     def test_enter_calculates_and_page_keys_step(self):
         self.type_into("Text1", "5")
@@ -339,8 +376,22 @@ class PageTest(unittest.TestCase):
         self.press(Keys.PAGE_UP)
         self.assertTrue(self.status().startswith("ลำดับที่ 1 "))
         self.assertFalse(self.element("Command2").is_enabled())
+        shown = self.described("img")
+        self.assertIn("วงเน้นเกตลำดับที่ 1", shown)
         self.press(Keys.PAGE_UP)  # previous is disabled: nothing happens
         self.assertTrue(self.status().startswith("ลำดับที่ 1 "))
+        self.assertEqual(self.described("img"), shown)
+        # The window's keys do not act with another key held, nor outside the
+        # window, where they scroll the page as usual.
+        self.actions().key_down(Keys.SHIFT).send_keys(Keys.PAGE_DOWN).key_up(Keys.SHIFT).perform()
+        self.assertEqual(self.described("img"), shown)
+        self.element("fit").send_keys(Keys.PAGE_DOWN)
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda d: d.execute_script("return scrollY"))
+        self.assertEqual(self.described("img"), shown)
+        # Enter on a window's button does nothing, as on the desktop; Space presses it.
+        self.element("Command4").send_keys(Keys.ENTER)
+        self.assertTrue(self.element("form").is_displayed())
+        self.click("Text2")
         self.press(Keys.ENTER)  # the focus is in Text2
         self.assertTrue(self.status().endswith("ผลบวกคือ 8"))
         self.assertColour(inside_box(4875, 6285), RED, "Result(3), bit 3 of 8")
@@ -364,9 +415,18 @@ class PageTest(unittest.TestCase):
     def test_typed_text_is_never_markup(self):
         self.type_into("Text1", "<b")
         self.assertEqual(self.element("Text1").get_property("value"), "<b")
-        self.assertEqual(self.script("return document.querySelectorAll('#form b').length"), 0)
         # A character that is no number reads as 0; all its bits are black.
         self.assertColour(inside_box(1335, 345), BLACK, "PrimaryGate1(0) of '<b'")
+        # Longer markup than a box takes, pasted as a script can put it: it reaches
+        # the window, and its screen-reader text, as text.
+        images = self.script("return document.images.length")
+        self.script("const box = document.getElementById('Text2');"
+                    "box.value = '<b>1</b><img src=x onerror=alert(1)>';"
+                    "box.dispatchEvent(new Event('input'));")
+        self.assertEqual(self.script("return document.getElementsByTagName('b').length"), 0)
+        self.assertEqual(self.script("return document.images.length"), images)
+        self.assertIn("<b>1</b><img src=x onerror=alert(1)>",
+                      " ".join(self.described()))
 
     # --- whole device pixels ----------------------------------------------
 
@@ -420,15 +480,27 @@ class PageTest(unittest.TestCase):
         self.assertTrue(self.element("about-Text1").get_property("value")
                         .startswith("รู้จักวงจรบวกเลขฐานสอง"))
         self.assertEqual(self.element("about-Text1").get_property("scrollTop"), 0)
+        # The desktop box's tab order: the upper text, the close button, the lower text.
+        order = []
+        for _ in range(2):
+            self.press(Keys.TAB)
+            order.append(self.script("return document.activeElement.id"))
+        self.assertEqual(order, ["about-Command1", "about-Text2"])
         self.click("about-Command1")
         self.assertFalse(self.script("return document.getElementById('about').open"))
 
     def test_command4_ends_the_program_as_far_as_a_page_can(self):
         self.type_into("Text1", "7")
+        self.type_into("Text2", "1")
         self.click("Command4")
         self.assertFalse(self.element("form").is_displayed())
         self.assertTrue(self.element("ended").is_displayed())
         self.assertIn("จบการทำงาน", self.element("ended").text)
+        # The ended window takes no keys: Page Down steps nothing and says nothing,
+        # and scrolls the page.
+        self.press(Keys.PAGE_DOWN)
+        self.assertEqual(self.status(), "")
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda d: d.execute_script("return scrollY"))
         self.click("restart")
         self.assertTrue(self.element("form").is_displayed())
         self.assertFalse(self.element("ended").is_displayed())
@@ -436,6 +508,16 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.element("Text1").get_property("value"), "")
         self.assertFalse(self.element("Command3").is_enabled())
         self.assertEqual(self.pixel(px(1770), px(720)), RED)
+        # One of everything, as at the first start: the credits box opens with one
+        # set of its controls, and its close button closes it.
+        self.click("Label4")
+        self.assertTrue(self.script("return document.getElementById('about').open"))
+        self.assertEqual(self.script("return document.querySelectorAll('#about-client > *')"
+                                     ".length"), 7)
+        self.click("about-Command1")
+        self.assertFalse(self.script("return document.getElementById('about').open"))
+        self.assertEqual(self.script("return document.querySelectorAll('link[rel=icon]').length"),
+                         1)
 
     def test_fit_mode_draws_the_window_crisply_larger(self):
         self.driver.get("about:blank")
@@ -463,6 +545,25 @@ class PageTest(unittest.TestCase):
         WebDriverWait(self.driver, WAIT_SECONDS).until(
             lambda d: d.execute_script("return document.getElementById('surface').width")
             == width)
+        # And the browser shows the backing store pixel for pixel: on the screen
+        # the slanted Line18(1) has no colour that the backing store lacks there,
+        # as it would if the canvas were scaled to a box of other device pixels.
+        # The browser rounds the box to device pixels its own way; these window
+        # widths give boxes a pixel off the ratio's rounding in either direction.
+        for width in (900, 1061, 1000):
+            self.driver.set_window_size(width, 900)
+            self.driver.execute_async_script(
+                "requestAnimationFrame(() => requestAnimationFrame(arguments[0]))")
+            device = self.script("return document.getElementById('surface').width") / CLIENT_WIDTH
+            x, y = round(px(5400) * device) - 2, round(px(2520) * device) - 2
+            size = round(px(135) * device) + 4
+            box = self.script(
+                "const r = document.getElementById('surface').getBoundingClientRect();"
+                "return [r.left * devicePixelRatio, r.top * devicePixelRatio];")
+            stored = self.device_area(x, y, size, size)
+            shown = self.screen_area(round(box[0]) + x, round(box[1]) + y, size, size)
+            self.assertIn(RED, shown, f"window {width} wide")
+            self.assertEqual(set(shown) - set(stored), set(), f"window {width} wide: {shown}")
 
 
 if __name__ == "__main__":
