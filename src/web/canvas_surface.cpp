@@ -141,16 +141,6 @@ layout::PixelRect united(const layout::PixelRect &a, const layout::PixelRect &b)
             std::max(a.bottom(), b.bottom()) - top};
 }
 
-// The device pixels of a logical box, its edges rounded as a painter rounds
-// the edges of a filled rectangle.
-layout::PixelRect deviceRect(const layout::PixelRect &box, double ratio)
-{
-    const int left = layout::devicePixel(box.x, ratio);
-    const int top = layout::devicePixel(box.y, ratio);
-    return {left, top, layout::devicePixel(box.right(), ratio) - left,
-            layout::devicePixel(box.bottom(), ratio) - top};
-}
-
 } // namespace
 
 CanvasSurface::CanvasSurface(const form::MainForm &form, val canvas)
@@ -246,7 +236,7 @@ void CanvasSurface::add(std::initializer_list<double> command)
 void CanvasSurface::paintArea(const layout::PixelRect &area)
 {
     m_commands.clear();
-    const layout::PixelRect device = deviceRect(area, m_ratio);
+    const layout::PixelRect device = layout::deviceBox(area, m_ratio);
     // The first command is the clip; the background under it all.
     add({-1, double(device.x), double(device.y), double(device.width), double(device.height)});
     fillDevice(device, layout::WindowBackground);
@@ -302,7 +292,7 @@ void CanvasSurface::paintLabel(int label)
     const layout::LabelSpec &spec = layout::Labels[std::size_t(label)];
     const layout::PixelRect area = layout::labelRect(label);
     if (!spec.transparent)
-        fillDevice(deviceRect(area, m_ratio), m_form.backColour(label));
+        fillDevice(layout::deviceBox(area, m_ratio), m_form.backColour(label));
     layout::PixelRect textArea = area;
     if (spec.border) {
         // A flat single-line border inside the box's own device pixels.
@@ -341,7 +331,7 @@ void CanvasSurface::paintShape(int shape)
     if (spec.kind == layout::ShapeKind::Rectangle) {
         // The border lies inside the box, whole device pixels thick.
         const int thickness = std::max(1, int(std::lround(spec.borderWidth * m_ratio)));
-        const layout::PixelRect d = deviceRect(area, m_ratio);
+        const layout::PixelRect d = layout::deviceBox(area, m_ratio);
         fillDevice({d.x, d.y, d.width, thickness}, spec.border);
         fillDevice({d.x, d.bottom() - thickness, d.width, thickness}, spec.border);
         fillDevice({d.x, d.y, thickness, d.height}, spec.border);

@@ -80,6 +80,15 @@ void onHashChange(val)
         page->fragmentChanged();
 }
 
+// Builds the window and draws it at the page's size and mode.
+void openWindow()
+{
+    page = std::make_unique<web::Page>();
+    page->resized();
+    page->fragmentChanged();
+    adderSimObserveCanvas();
+}
+
 // Starts the program anew after it ended: a new window, as a new start gives.
 void onRestart(val)
 {
@@ -87,10 +96,7 @@ void onRestart(val)
     web::byId("ended").set("hidden", true);
     web::byId("form")["style"].set("display", std::string());
     web::byId("caption")["style"].set("display", std::string());
-    page = std::make_unique<web::Page>();
-    page->resized();
-    page->fragmentChanged();
-    adderSimObserveCanvas();
+    openWindow();
 }
 
 // A moment of the start-up, for the benchmark.
@@ -110,10 +116,7 @@ void firstFrame(val)
 void start(val)
 {
     mark("adder-sim fonts ready");
-    page = std::make_unique<web::Page>();
-    page->resized();
-    page->fragmentChanged();
-    adderSimObserveCanvas();
+    openWindow();
     mark("adder-sim drawn");
     val::global("window").call<void>("requestAnimationFrame",
                                      val::module_property("adderSimFirstFrame"));

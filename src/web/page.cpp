@@ -17,12 +17,7 @@ namespace {
 
 using emscripten::val;
 
-constexpr int Text1 = layout::widget("Text1");
-constexpr int Text2 = layout::widget("Text2");
-constexpr int Command1 = layout::widget("Command1");
-constexpr int Command2 = layout::widget("Command2");
-constexpr int Command3 = layout::widget("Command3");
-constexpr int Command4 = layout::widget("Command4");
+using namespace layout::widgets;
 
 /// "Name" or "Name-index" for an element of a control array.
 std::string elementId(std::string_view name, int index)
@@ -47,6 +42,11 @@ val pictureSources()
 } // namespace
 
 Page::Page()
+    : Page(pictureSources())
+{
+}
+
+Page::Page(val pictures)
     : m_form(*this)
     , m_root(byId("form"))
     , m_canvas(appendElement(m_root, "canvas"))
@@ -60,10 +60,9 @@ Page::Page()
     , m_link(val::null())
     , m_icon(val::null())
     , m_status(byId("status"))
-    , m_credits(byId("about"), pictureSources())
+    , m_credits(byId("about"), pictures)
 {
     val document = web::document();
-    const val pictures = pictureSources();
     // The window's caption: the document's title and the title bar above
     // the window.
     document.set("title", std::string(layout::MainCaption));

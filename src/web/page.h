@@ -43,6 +43,8 @@ public:
     void showCredits() override;
 
 private:
+    /// @p pictures: the data: URL of each picture by its asset's name.
+    explicit Page(emscripten::val pictures);
     /// Runs @p handler of the form, then shows what it changed.
     template <typename Handler> void forward(Handler handler);
     void applyChanges();

@@ -28,11 +28,7 @@
 
 namespace {
 
-constexpr int Text1 = layout::widget("Text1");
-constexpr int Text2 = layout::widget("Text2");
-constexpr int Command1 = layout::widget("Command1");
-constexpr int Command2 = layout::widget("Command2");
-constexpr int Command3 = layout::widget("Command3");
+using namespace layout::widgets;
 
 // Sends @p text as the text of one key press, as a keyboard with a Thai
 // layout or an emoji picker does; QTest::keyClicks handles Latin-1 only.

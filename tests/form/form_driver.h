@@ -26,12 +26,7 @@ struct FakeWindowSystem : form::WindowSystem {
     void showCredits() override { ++creditsShown; }
 };
 
-inline constexpr int Text1 = layout::widget("Text1");
-inline constexpr int Text2 = layout::widget("Text2");
-inline constexpr int Command1 = layout::widget("Command1");
-inline constexpr int Command2 = layout::widget("Command2");
-inline constexpr int Command3 = layout::widget("Command3");
-inline constexpr int Command4 = layout::widget("Command4");
+using namespace layout::widgets;
 
 /// Position of name(index) in Labels, Shapes or Pictures; a name the
 /// tables do not have fails the test that asks for it.

@@ -25,12 +25,7 @@ namespace desktop {
 
 namespace {
 
-constexpr int Text1 = layout::widget("Text1");
-constexpr int Text2 = layout::widget("Text2");
-constexpr int Command1 = layout::widget("Command1");
-constexpr int Command2 = layout::widget("Command2");
-constexpr int Command3 = layout::widget("Command3");
-constexpr int Command4 = layout::widget("Command4");
+using namespace layout::widgets;
 
 QRect toQRect(const layout::PixelRect &r)
 {

@@ -13,10 +13,10 @@ namespace {
 using layout::Colour;
 
 // The controls the behaviour drives, found while compiling.
-constexpr int Text1 = layout::widget("Text1");
-constexpr int Text2 = layout::widget("Text2");
-constexpr int Command2 = layout::widget("Command2");
-constexpr int Command3 = layout::widget("Command3");
+using layout::widgets::Command2;
+using layout::widgets::Command3;
+using layout::widgets::Text1;
+using layout::widgets::Text2;
 constexpr int Answer = layout::label("Answer");
 constexpr int Order = layout::label("Order");
 constexpr int ZoomFocus = layout::shape("Zoom_Focus");

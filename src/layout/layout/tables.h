@@ -775,41 +775,51 @@ inline void thereIsNoControlOfThisName() {}
 // Positions of controls by their fixed names, found while compiling: a
 // misspelt name or a missing element fails the build.
 
+namespace detail {
+/// @p at, a position that a look-up found; a look-up that found nothing (-1)
+/// is no constant expression.
+consteval int found(int at)
+{
+    if (at < 0)
+        thereIsNoControlOfThisName();
+    return at;
+}
+} // namespace detail
+
 /// Position in Labels of name(index); index -1 for a single control.
 consteval int label(std::string_view name, int index = -1)
 {
-    const int at = findLabel(name, index);
-    if (at < 0)
-        detail::thereIsNoControlOfThisName();
-    return at;
+    return detail::found(findLabel(name, index));
 }
 
 /// Position in Shapes of the named shape.
 consteval int shape(std::string_view name)
 {
-    const int at = findShape(name);
-    if (at < 0)
-        detail::thereIsNoControlOfThisName();
-    return at;
+    return detail::found(findShape(name));
 }
 
 /// Position in Pictures of name(index); index -1 for a single control.
 consteval int picture(std::string_view name, int index = -1)
 {
-    const int at = findPicture(name, index);
-    if (at < 0)
-        detail::thereIsNoControlOfThisName();
-    return at;
+    return detail::found(findPicture(name, index));
 }
 
 /// Position in Widgets of the named text box or button.
 consteval int widget(std::string_view name)
 {
-    const int at = findWidget(name);
-    if (at < 0)
-        detail::thereIsNoControlOfThisName();
-    return at;
+    return detail::found(findWidget(name));
 }
+
+/// The main window's text boxes and buttons by their position in Widgets,
+/// for the behaviour and the front-ends.
+namespace widgets {
+inline constexpr int Text1 = widget("Text1");
+inline constexpr int Text2 = widget("Text2");
+inline constexpr int Command1 = widget("Command1");
+inline constexpr int Command2 = widget("Command2");
+inline constexpr int Command3 = widget("Command3");
+inline constexpr int Command4 = widget("Command4");
+} // namespace widgets
 
 // ---------------------------------------------------------------------------
 // Invariants of the tables

@@ -117,6 +117,17 @@ constexpr PixelRect deviceRun(const PixelRect &run, double ratio)
             devicePixel(run.bottom() - 1, ratio) + thickness - top};
 }
 
+/// The device pixels of logical box @p box at device pixel ratio @p ratio:
+/// each edge where its logical coordinate begins, as a painter rounds the
+/// edges of a filled rectangle.
+constexpr PixelRect deviceBox(const PixelRect &box, double ratio)
+{
+    const int left = devicePixel(box.x, ratio);
+    const int top = devicePixel(box.y, ratio);
+    return {left, top, devicePixel(box.right(), ratio) - left,
+            devicePixel(box.bottom(), ratio) - top};
+}
+
 /// The device pixels of a box's edges, at device pixel ratio @p ratio: the
 /// box's own device pixels, its edges a line's thickness wide.
 struct DeviceFrame {
@@ -125,14 +136,11 @@ struct DeviceFrame {
 constexpr DeviceFrame deviceFrame(const PixelRect &box, double ratio)
 {
     const int thickness = lineThickness(ratio);
-    const int left = devicePixel(box.x, ratio);
-    const int top = devicePixel(box.y, ratio);
-    const int right = devicePixel(box.right(), ratio);
-    const int bottom = devicePixel(box.bottom(), ratio);
-    return {{left, top, right - left, thickness},
-            {left, bottom - thickness, right - left, thickness},
-            {left, top, thickness, bottom - top},
-            {right - thickness, top, thickness, bottom - top}};
+    const PixelRect d = deviceBox(box, ratio);
+    return {{d.x, d.y, d.width, thickness},
+            {d.x, d.bottom() - thickness, d.width, thickness},
+            {d.x, d.y, thickness, d.height},
+            {d.right() - thickness, d.y, thickness, d.height}};
 }
 
 /// True when segment @p s is a slanted wire, drawn as several runs.
