@@ -320,8 +320,8 @@ void CanvasSurface::paintSegment(int segment)
     // has the wire's colour, on the slanted wires too.
     const layout::Colour colour = m_form.segmentColour(segment);
     for (const layout::PixelRect &run :
-         layout::segmentPixels(layout::Segments[std::size_t(segment)]))
-        fillDevice(layout::deviceRun(run, m_ratio), colour);
+         layout::segmentDevicePixels(layout::Segments[std::size_t(segment)], m_ratio))
+        fillDevice(run, colour);
 }
 
 void CanvasSurface::paintShape(int shape)

@@ -176,6 +176,51 @@ private slots:
         }
     }
 
+    // Each slanted wire as painted is one 8-connected run of wire pixels
+    // from the device pixel of its one end to that of its other, never a row
+    // of separate dots, whatever the scale.
+    void slantedWiresAreConnected()
+    {
+        const Renderings &r = m_renderings;
+        int slanted = 0;
+        for (const CheckedSegment &c : checkedSegments()) {
+            if (c.run != Run::Slanted)
+                continue;
+            ++slanted;
+            const SegmentSpec &s = Segments[std::size_t(c.segment)];
+            const QPoint start(devicePixel(toPixels(s.x1), r.ratio),
+                               devicePixel(toPixels(s.y1), r.ratio));
+            const QPoint end(devicePixel(toPixels(s.x2), r.ratio),
+                             devicePixel(toPixels(s.y2), r.ratio));
+            // Within the device pixels of the wire's own box.
+            const QRect area =
+                deviceRect(desktop::Surface::segmentRepaintArea(c.segment), r.ratio) &
+                QRect(QPoint(0, 0), r.red.size());
+            QVERIFY2(r.isWire(start.x(), start.y()), qPrintable(where(c.segment)));
+            std::vector<QPoint> queue{start};
+            std::vector<bool> reached(std::size_t(area.width() * area.height()), false);
+            const auto at = [&](QPoint p) {
+                return std::size_t((p.y() - area.top()) * area.width() + p.x() - area.left());
+            };
+            reached[at(start)] = true;
+            while (!queue.empty()) {
+                const QPoint p = queue.back();
+                queue.pop_back();
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint n = p + QPoint(dx, dy);
+                        if (area.contains(n) && !reached[at(n)] && r.isWire(n.x(), n.y())) {
+                            reached[at(n)] = true;
+                            queue.push_back(n);
+                        }
+                    }
+            }
+            QVERIFY2(area.contains(end) && reached[at(end)],
+                     qPrintable(where(c.segment) + QStringLiteral(" falls apart")));
+        }
+        QVERIFY(slanted > 0);
+    }
+
     // Across a straight wire, wherever no other wire or shape comes near,
     // lie exactly as many wire pixels as the scale rounded, in one run that
     // overlaps the wire's own logical pixel: no wire is thinner or thicker

@@ -1,9 +1,11 @@
 #include "layout/tables.h"
+#include "layout/wire_pixels.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <ostream>
 #include <set>
 #include <string>
@@ -1007,3 +1009,60 @@ TEST(Lookups, WireGroups)
 }
 
 } // namespace
+
+// Every slanted wire is one 8-connected run of whole device pixels from end
+// to end at every ratio, the fractional ones a browser's zoom to fit or a
+// desktop's scale gives included: where the squares of two neighbouring
+// pixels land a device pixel apart, a joining square fills the step. No
+// rectangle is thicker than a line across the wire.
+TEST(Segments, SlantedWiresAreConnectedAtEveryRatio)
+{
+    for (const double ratio : {1.0, 1.25, 4.0 / 3, 1.414, 1.5, 1.75, 2.0, 2.25, 2.5, 2.72, 3.0}) {
+        const int thickness = lineThickness(ratio);
+        for (const SegmentSpec &s : Segments) {
+            if (!isSlanted(s))
+                continue;
+            SCOPED_TRACE("ratio " + std::to_string(ratio) + ", Line" + std::to_string(s.net) + "(" +
+                         std::to_string(s.index) + ")");
+            std::set<std::pair<int, int>> wire;
+            for (const PixelRect &r : segmentDevicePixels(s, ratio)) {
+                EXPECT_LE(std::min(r.width, r.height), thickness);
+                for (int y = r.y; y < r.bottom(); ++y)
+                    for (int x = r.x; x < r.right(); ++x)
+                        wire.insert({x, y});
+            }
+            const std::pair<int, int> start{devicePixel(toPixels(s.x1), ratio),
+                                            devicePixel(toPixels(s.y1), ratio)};
+            const std::pair<int, int> end{devicePixel(toPixels(s.x2), ratio),
+                                          devicePixel(toPixels(s.y2), ratio)};
+            ASSERT_TRUE(wire.count(start) && wire.count(end));
+            // Flood from the first end pixel through the eight neighbours.
+            std::set<std::pair<int, int>> reached{start};
+            std::deque<std::pair<int, int>> queue{start};
+            while (!queue.empty()) {
+                const auto [x, y] = queue.front();
+                queue.pop_front();
+                for (int ny = y - 1; ny <= y + 1; ++ny)
+                    for (int nx = x - 1; nx <= x + 1; ++nx)
+                        if (wire.count({nx, ny}) && reached.insert({nx, ny}).second)
+                            queue.push_back({nx, ny});
+            }
+            EXPECT_EQ(reached.size(), wire.size());
+            EXPECT_TRUE(reached.count(end));
+        }
+    }
+}
+
+// A straight wire is its one device run: no joining square, at any ratio.
+TEST(Segments, StraightWiresAreOneDeviceRun)
+{
+    for (const double ratio : {1.0, 1.25, 1.414, 2.0}) {
+        for (const SegmentSpec &s : Segments) {
+            if (isSlanted(s))
+                continue;
+            const SegmentDevicePixels device = segmentDevicePixels(s, ratio);
+            ASSERT_EQ(device.count, 1);
+            EXPECT_EQ(device.runs[0], deviceRun(segmentPixels(s).runs[0], ratio));
+        }
+    }
+}

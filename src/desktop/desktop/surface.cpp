@@ -266,14 +266,15 @@ void Surface::paintSegment(QPainter &painter, int segment) const
     // Runs of whole logical pixels, never antialiased: every device pixel of
     // a wire has the wire's colour, on the slanted wires too. Each logical
     // pixel of a run is a square of the line's thickness where the logical
-    // pixel begins, so the runs of a wire meet at its corners.
+    // pixel begins, so the runs of a wire meet at its corners, joined where
+    // a fractional ratio would leave a step between them.
     const QColor colour = qColor(m_form.segmentColour(segment));
     const qreal ratio = devicePixelRatioF();
     painter.save();
     painter.scale(1 / ratio, 1 / ratio); // device pixels
     for (const layout::PixelRect &run :
-         layout::segmentPixels(layout::Segments[std::size_t(segment)]))
-        painter.fillRect(toQRect(layout::deviceRun(run, ratio)), colour);
+         layout::segmentDevicePixels(layout::Segments[std::size_t(segment)], ratio))
+        painter.fillRect(toQRect(run), colour);
     painter.restore();
 }
 

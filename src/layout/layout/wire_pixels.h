@@ -117,6 +117,60 @@ constexpr PixelRect deviceRun(const PixelRect &run, double ratio)
             devicePixel(run.bottom() - 1, ratio) + thickness - top};
 }
 
+/// At most this many device rectangles make one segment: its runs and a
+/// bridge between each two of them.
+inline constexpr int MaxDeviceRunsPerSegment = 2 * MaxRunsPerSegment - 1;
+
+/// The device pixels of one segment at a device pixel ratio: @c count
+/// rectangles of whole device pixels.
+struct SegmentDevicePixels {
+    std::array<PixelRect, MaxDeviceRunsPerSegment> runs{};
+    int count = 0;
+
+    constexpr const PixelRect *begin() const { return runs.data(); }
+    constexpr const PixelRect *end() const { return runs.data() + count; }
+};
+
+/// The device pixels of segment @p s at device pixel ratio @p ratio: the
+/// device run of each of its runs and, on a slanted wire, where two runs'
+/// squares would not touch even at a corner (a step of the ratio's ceiling
+/// between squares of its rounding, as at 1.25 or 1.414), a square of the
+/// same thickness that joins them. Every wire is then one 8-connected run of
+/// device pixels from end to end, and no thicker than its squares.
+constexpr SegmentDevicePixels segmentDevicePixels(const SegmentSpec &s, double ratio)
+{
+    const SegmentPixels pixels = segmentPixels(s);
+    const int thickness = lineThickness(ratio);
+    const int dx = toPixels(s.x2) - toPixels(s.x1), dy = toPixels(s.y2) - toPixels(s.y1);
+    SegmentDevicePixels device;
+    for (int i = 0; i < pixels.count; ++i) {
+        const PixelRect &run = pixels.runs[std::size_t(i)];
+        device.runs[std::size_t(device.count++)] = deviceRun(run, ratio);
+        if (i + 1 == pixels.count)
+            break;
+        // The pixel of this run next to the following run, and the one of
+        // the following run next to it: a diagonal step apart.
+        const PixelRect &next = pixels.runs[std::size_t(i + 1)];
+        const int fromX = dx > 0 ? run.right() - 1 : run.x,
+                  fromY = dy > 0 ? run.bottom() - 1 : run.y;
+        const int toX = dx > 0 ? next.x : next.right() - 1,
+                  toY = dy > 0 ? next.y : next.bottom() - 1;
+        // How far the square of the one stops short of the other's, in
+        // device pixels, along each axis.
+        const auto shortfall = [&](int from, int to) {
+            const int a = devicePixel(from, ratio), b = devicePixel(to, ratio);
+            const int gap = to > from ? b - (a + thickness) : to < from ? a - (b + thickness) : 0;
+            return gap <= 0 ? 0 : to > from ? gap : -gap;
+        };
+        const int shiftX = shortfall(fromX, toX), shiftY = shortfall(fromY, toY);
+        if (shiftX != 0 || shiftY != 0)
+            device.runs[std::size_t(device.count++)] = {devicePixel(fromX, ratio) + shiftX,
+                                                        devicePixel(fromY, ratio) + shiftY,
+                                                        thickness, thickness};
+    }
+    return device;
+}
+
 /// The device pixels of logical box @p box at device pixel ratio @p ratio:
 /// each edge where its logical coordinate begins, as a painter rounds the
 /// edges of a filled rectangle.
