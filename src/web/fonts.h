@@ -20,11 +20,17 @@ inline std::string fontFamilies()
     return families;
 }
 
-/// The CSS font of @p kind, as a canvas or a style takes it.
-inline std::string cssFont(layout::FontKind kind)
+/// The CSS font of @p kind, as a canvas or a style takes it; at @p pixels
+/// instead of its own size where given.
+inline std::string cssFont(layout::FontKind kind, int pixels = 0)
 {
     return std::string(layout::isBold(kind) ? "bold " : "") +
-           std::to_string(layout::fontPixels(kind)) + "px " + fontFamilies();
+           std::to_string(pixels > 0 ? pixels : layout::fontPixels(kind)) + "px " + fontFamilies();
 }
+
+/// The smallest font size that every browser draws as asked: Firefox draws
+/// Thai text no smaller than this (its font.minimum-size.th). A smaller
+/// caption is drawn at this size and scaled down.
+inline constexpr int SmallestDrawnPixels = 13;
 
 } // namespace web

@@ -62,6 +62,18 @@ void onResize(val)
         page->resized();
 }
 
+// A press that must not move the keyboard focus.
+void keepFocus(val event)
+{
+    event.call<void>("preventDefault");
+}
+
+void onCreditsClosed(val)
+{
+    if (page)
+        page->creditsClosed();
+}
+
 void onDeviceSize(int width, int height)
 {
     if (page)
@@ -84,8 +96,7 @@ void onHashChange(val)
 void openWindow()
 {
     page = std::make_unique<web::Page>();
-    page->resized();
-    page->fragmentChanged();
+    page->chooseMode();
     adderSimObserveCanvas();
 }
 
@@ -132,6 +143,8 @@ EMSCRIPTEN_BINDINGS(page)
     emscripten::function("adderSimClick", &onClick);
     emscripten::function("adderSimResize", &onResize);
     emscripten::function("adderSimDeviceSize", &onDeviceSize);
+    emscripten::function("adderSimKeepFocus", &keepFocus);
+    emscripten::function("adderSimCreditsClosed", &onCreditsClosed);
     emscripten::function("adderSimFit", &onFit);
     emscripten::function("adderSimHashChange", &onHashChange);
     emscripten::function("adderSimRestart", &onRestart);
@@ -142,6 +155,9 @@ EMSCRIPTEN_BINDINGS(page)
 int main()
 {
     mark("adder-sim main");
+    // Every text of the page in the Thai families, the embedded one last.
+    web::document()["documentElement"]["style"].call<void>(
+        "setProperty", std::string("--adder-sim-fonts"), web::fontFamilies());
     val window = val::global("window");
     window.call<void>("addEventListener", std::string("resize"),
                       val::module_property("adderSimResize"));

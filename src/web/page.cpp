@@ -4,11 +4,14 @@
 #include "fonts.h"
 #include "form/accessible_names.h"
 #include "form/text.h"
+#include "layout/credits_box.h"
 
 #include <emscripten/bind.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <iterator>
 #include <string>
 
 namespace web {
@@ -31,6 +34,40 @@ std::string elementId(std::string_view name, int index)
 void listen(val target, const char *event, const char *handler)
 {
     target.call<void>("addEventListener", std::string(event), val::module_property(handler));
+}
+
+/// A length in CSS pixels with its fraction, as a style takes it.
+std::string cssPixels(double pixels)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6fpx", pixels);
+    return text;
+}
+
+/// The on-screen keyboard of the operand boxes: digits and the decimal
+/// point. A phone's decimal pad has no minus sign (iOS) and no letters;
+/// a sign is typed on the window's own box with the full keyboard, and a
+/// letter reads as 0 anyway.
+constexpr const char *OperandKeyboard = "decimal";
+
+/// The caption of a button in a span: drawn at the smallest size every
+/// browser draws as asked and scaled down to its font's size, so that a
+/// browser's minimum size for Thai does not make it grow out of its box.
+void captionButton(val button, std::string_view caption, layout::FontKind kind,
+                   const layout::PixelRect &box)
+{
+    val text = appendElement(button, "span");
+    setText(text, caption);
+    const int pixels = layout::fontPixels(kind);
+    if (pixels >= SmallestDrawnPixels)
+        return;
+    const double scale = double(pixels) / SmallestDrawnPixels;
+    setStyle(text, "font", cssFont(kind, SmallestDrawnPixels));
+    // Inside the button's border, in the larger size's pixels.
+    setStyle(text, "width", cssPixels((box.width - 2) / scale));
+    setStyle(text, "height", cssPixels((box.height - 2) / scale));
+    setStyle(text, "transform", "scale(" + std::to_string(scale) + ")");
+    text["classList"].call<void>("add", std::string("scaled"));
 }
 
 /// The data: URLs of the pictures, by asset name, from the page's data block.
@@ -98,13 +135,14 @@ Page::Page(val pictures)
             widget.set("maxLength", spec.maxLength);
             widget.set("autocomplete", std::string("off"));
             widget.set("spellcheck", false);
+            widget.set("inputMode", std::string(OperandKeyboard));
             setAttribute(widget, "aria-label", form::widgetAccessibleName(i));
             listen(widget, "input", "adderSimInput");
             listen(widget, "compositionend", "adderSimInput");
         } else {
             widget = appendElement(m_root, "button");
             widget.set("type", std::string("button"));
-            setText(widget, spec.caption);
+            captionButton(widget, spec.caption, spec.font, layout::widgetRect(i));
             listen(widget, "click", "adderSimClick");
         }
         widget.set("id", std::string(spec.name));
@@ -120,7 +158,12 @@ Page::Page(val pictures)
     setAttribute(m_link, "aria-label", form::labelAccessibleName(layout::CreditsLink));
     place(m_link, layout::labelRect(layout::CreditsLink));
     listen(m_link, "click", "adderSimClick");
+    // A click or tap on the link leaves the keyboard where it was, as a
+    // click on a desktop label does, for the credits box to give it back.
+    listen(m_link, "mousedown", "adderSimKeepFocus");
     listen(m_credits.closeButton(), "click", "adderSimClick");
+    listen(byId("about"), "close", "adderSimCreditsClosed");
+    buildTouchBar();
 
     forward([&] { m_form.Form_Load(); });
     m_widgets[Text1].call<void>("focus");
@@ -129,8 +172,58 @@ Page::Page(val pictures)
 Page::~Page()
 {
     m_root.set("textContent", std::string());
+    m_touch.set("textContent", std::string());
     m_icon.call<void>("remove");
     setText(m_status, "");
+}
+
+// The touch bar under the window, shown on a coarse pointer only: the two
+// boxes, the four buttons and the credits link of the window as controls a
+// finger can hit, each the same control as its original (the same caption
+// and name, the same enabled state, the same handler of the form), while the
+// window draws as it does.
+void Page::buildTouchBar()
+{
+    for (int widget : {Text1, Text2, Command1, Command2, Command3, Command4}) {
+        const layout::WidgetSpec &spec = layout::Widgets[std::size_t(widget)];
+        val control = val::null();
+        if (spec.kind == layout::WidgetKind::TextBox) {
+            control = appendElement(m_touch, "input");
+            control.set("type", std::string("text"));
+            control.set("maxLength", spec.maxLength);
+            control.set("autocomplete", std::string("off"));
+            control.set("spellcheck", false);
+            control.set("inputMode", std::string(OperandKeyboard));
+            setAttribute(control, "aria-label", form::widgetAccessibleName(widget));
+            listen(control, "input", "adderSimInput");
+            listen(control, "compositionend", "adderSimInput");
+        } else {
+            control = appendElement(m_touch, "button");
+            control.set("type", std::string("button"));
+            setText(control, spec.caption);
+            control.set("disabled", !m_form.isEnabled(widget));
+            listen(control, "click", "adderSimClick");
+        }
+        control.set("id", "touch-" + std::string(spec.name));
+        m_touchWidgets.push_back(control);
+    }
+    m_touchLink = appendElement(m_touch, "button");
+    m_touchLink.set("type", std::string("button"));
+    m_touchLink.set("id", "touch-" + std::string(layout::Labels[layout::CreditsLink].name));
+    setText(m_touchLink, form::utf8(m_form.caption(layout::CreditsLink)));
+    setAttribute(m_touchLink, "aria-label", form::labelAccessibleName(layout::CreditsLink));
+    listen(m_touchLink, "click", "adderSimClick");
+    listen(m_touchLink, "mousedown", "adderSimKeepFocus");
+}
+
+/// The touch bar's control for @p widget of the window, or null.
+val Page::touchControl(int widget) const
+{
+    static constexpr int Mirrored[] = {Text1, Text2, Command1, Command2, Command3, Command4};
+    for (std::size_t i = 0; i < std::size(Mirrored); ++i)
+        if (Mirrored[i] == widget && i < m_touchWidgets.size())
+            return m_touchWidgets[i];
+    return val::null();
 }
 
 // What the canvas shows, for a screen reader, as the desktop's surface
@@ -201,14 +294,20 @@ void Page::applyChanges()
     // Buttons that become enabled first, so that the focus of a button that
     // disables itself can move to one of them.
     for (int widget : changes.buttons)
-        if (m_form.isEnabled(widget))
+        if (m_form.isEnabled(widget)) {
             m_widgets[std::size_t(widget)].set("disabled", false);
+            touchControl(widget).set("disabled", false);
+        }
     for (int widget : changes.buttons) {
         if (m_form.isEnabled(widget))
             continue;
-        if (document()["activeElement"] == m_widgets[std::size_t(widget)])
-            moveFocusFrom(widget);
+        const val active = document()["activeElement"];
+        if (active == m_widgets[std::size_t(widget)])
+            moveFocusFrom(widget, m_widgets);
+        else if (active == touchControl(widget))
+            moveFocusFrom(widget, m_touchWidgets);
         m_widgets[std::size_t(widget)].set("disabled", true);
+        touchControl(widget).set("disabled", true);
     }
     // Last, so that a screen reader names a control that took the focus
     // first and then says what the press did.
@@ -217,11 +316,14 @@ void Page::applyChanges()
 }
 
 // A button that disables itself while it has the keyboard focus would leave
-// the focus nowhere; it goes to the other step button, or to calculate.
-void Page::moveFocusFrom(int widget)
+// the focus nowhere; it goes to the other step button, or to calculate, of
+// the same set: the window's or the touch bar's.
+void Page::moveFocusFrom(int widget, const std::vector<val> &set)
 {
     const int other = widget == Command2 ? Command3 : Command2;
-    m_widgets[std::size_t(m_form.isEnabled(other) ? other : Command1)].call<void>("focus");
+    const int target = m_form.isEnabled(other) ? other : Command1;
+    (&set == &m_widgets ? m_widgets[std::size_t(target)] : touchControl(target))
+        .call<void>("focus");
 }
 
 void Page::announce()
@@ -244,9 +346,17 @@ void Page::input(val event)
         return;
     const val target = event["target"];
     const std::u16string text = target["value"].as<std::u16string>();
-    if (target == m_widgets[Text1])
+    // A box and its touch bar twin hold the same text.
+    for (int box : {Text1, Text2}) {
+        val twin = touchControl(box);
+        if (target == m_widgets[std::size_t(box)])
+            twin.set("value", target["value"]);
+        else if (target == twin)
+            m_widgets[std::size_t(box)].set("value", target["value"]);
+    }
+    if (target == m_widgets[Text1] || target == touchControl(Text1))
         forward([&] { m_form.Text1_Change(text); });
-    else if (target == m_widgets[Text2])
+    else if (target == m_widgets[Text2] || target == touchControl(Text2))
         forward([&] { m_form.Text2_Change(text); });
 }
 
@@ -255,7 +365,7 @@ void Page::click(val event)
     if (m_ended)
         return;
     const val target = event["currentTarget"];
-    if (target == m_link) {
+    if (target == m_link || target == m_touchLink) {
         forward([&] { m_form.labelClicked(layout::CreditsLink); });
         return;
     }
@@ -264,7 +374,7 @@ void Page::click(val event)
         return;
     }
     for (int widget : {Command1, Command2, Command3, Command4}) {
-        if (target != m_widgets[std::size_t(widget)])
+        if (target != m_widgets[std::size_t(widget)] && target != touchControl(widget))
             continue;
         if (!m_form.isEnabled(widget))
             return;
@@ -294,8 +404,11 @@ void Page::keyDown(val event)
                           event["metaKey"].isTrue() || event["shiftKey"].isTrue();
     // The window's keys act while the keyboard is in the window (or nowhere);
     // elsewhere, as on the fit control, the page scrolls as usual.
-    const bool inWindow = target == document()["body"] || m_root.call<bool>("contains", target);
-    if (key == "Enter" && (target == m_widgets[Text1] || target == m_widgets[Text2])) {
+    const bool inWindow = target == document()["body"] || m_root.call<bool>("contains", target) ||
+                          m_touch.call<bool>("contains", target);
+    const bool inBox = target == m_widgets[Text1] || target == m_widgets[Text2] ||
+                       target == touchControl(Text1) || target == touchControl(Text2);
+    if (key == "Enter" && inBox) {
         event.call<void>("preventDefault");
         forward([&] { m_form.Command1_Click(); });
     } else if (key == "Enter" && target["tagName"].as<std::string>() == "BUTTON" && inWindow) {
@@ -313,34 +426,82 @@ void Page::keyDown(val event)
     }
 }
 
+// The visible layout area: the browser's window less its scroll bars; on a
+// phone, the width the page is laid out for, however far it is zoomed out.
+// The visual viewport's height is not used: an on-screen keyboard shrinks it.
+static double layoutWidth()
+{
+    return document()["documentElement"]["clientWidth"].as<double>();
+}
+
+static double layoutHeight()
+{
+    return document()["documentElement"]["clientHeight"].as<double>();
+}
+
+bool Page::windowFits() const
+{
+    val frame = byId("frame");
+    setStyle(frame, "zoom", "1");
+    const double below = byId("below")["offsetHeight"].as<double>() + 16;
+    return frame["offsetWidth"].as<double>() <= layoutWidth() &&
+           frame["offsetHeight"].as<double>() + below <= layoutHeight();
+}
+
+void Page::chooseMode()
+{
+    // "#fit" asks for the fit mode; a window that does not fit the browser's
+    // at the start starts in it too (its control still leaves it).
+    m_fit = val::global("location")["hash"].as<std::string>() == "#fit" || !windowFits();
+    resized();
+}
+
 void Page::resized()
 {
     val window = val::global("window");
     const double deviceRatio = window["devicePixelRatio"].as<double>();
     double scale = 1;
+    double ratio = deviceRatio;
     val frame = byId("frame");
     val body = document()["body"];
     body["classList"].call<void>("toggle", std::string("fit"), m_fit);
+    setStyle(frame, "zoom", "1");
+    const double clientWidth = layout::toPixels(layout::ClientWidth);
+    const double clientHeight = layout::toPixels(layout::ClientHeight);
+    double canvasHeight = clientHeight;
     if (m_fit) {
-        // The whole window with its title bar, and under it the fit
-        // control, which keeps its size, in the browser's window.
-        setStyle(frame, "zoom", "1");
+        // The whole window with its title bar, and under it the controls,
+        // which keep their size, in the visible layout area.
         const double width = frame["offsetWidth"].as<double>();
         const double height = frame["offsetHeight"].as<double>();
-        const double below = byId("fit-control")["offsetHeight"].as<double>() + 16;
-        scale = std::min(window["innerWidth"].as<double>() / width,
-                         (window["innerHeight"].as<double>() - below) / height);
-        scale = std::max(0.25, scale);
+        const double below = byId("below")["offsetHeight"].as<double>() + 16;
+        const double largest =
+            std::max(0.25, std::min(layoutWidth() / width, (layoutHeight() - below) / height));
+        // A scale at which the canvas's box is a whole number of device
+        // pixels across, and its height the whole number nearest, so that a
+        // browser that cannot say which device pixels the box covers shows
+        // the backing store pixel for pixel.
+        ratio = std::floor(largest * deviceRatio * clientWidth) / clientWidth;
+        scale = ratio / deviceRatio;
+        canvasHeight = std::round(clientHeight * ratio) / ratio;
     }
-    setStyle(frame, "zoom", std::to_string(scale));
+    char zoom[32];
+    std::snprintf(zoom, sizeof zoom, "%.9g", scale);
+    setStyle(frame, "zoom", zoom);
     setAttribute(byId("fit"), "aria-pressed", m_fit ? "true" : "false");
+    // The credits box, which is not zoomed with the window, inside the
+    // browser's window too.
+    const double creditsScale =
+        std::min({1.0, (layoutWidth() - 16) / (layout::credits::ClientWidth / 15.0 + 2),
+                  (layoutHeight() - 16) / (layout::credits::ClientHeight / 15.0 + 25)});
+    std::snprintf(zoom, sizeof zoom, "%.9g", std::max(0.25, creditsScale));
+    setStyle(byId("about"), "zoom", zoom);
     // The canvas is as many CSS pixels as the client area, backed at the
     // device pixels they come to. Where the browser rounds the box to other
     // device pixels (a zoom, a fractional ratio), it says so and the canvas is
     // backed anew at what it covers: see deviceSizeChanged().
-    setStyle(m_canvas, "width", px(layout::toPixels(layout::ClientWidth)));
-    setStyle(m_canvas, "height", px(layout::toPixels(layout::ClientHeight)));
-    const double ratio = deviceRatio * scale;
+    setStyle(m_canvas, "width", px(int(clientWidth)));
+    setStyle(m_canvas, "height", cssPixels(canvasHeight));
     if (ratio != m_ratio) {
         m_ratio = ratio;
         m_surface.setRatio(ratio);
@@ -380,20 +541,42 @@ void Page::centreOnScreen()
 void Page::endProgram()
 {
     // A page cannot end itself: the window gives way to a notice with a
-    // button that starts the program again, and a window that a script
-    // opened closes.
+    // button that starts the program again. A window that a script opened
+    // (a school's launcher page, say) closes, as the desktop's window does;
+    // a page that a pupil opened is not closed under them, even where the
+    // browser would let it close a tab of one page.
     m_ended = true;
     m_credits.close();
     byId("form")["style"].set("display", std::string("none"));
     byId("caption")["style"].set("display", std::string("none"));
     byId("ended").set("hidden", false);
     byId("restart").call<void>("focus");
-    val::global("window").call<void>("close");
+    val window = val::global("window");
+    if (window["opener"].isNull() || window["opener"].isUndefined())
+        return;
+    window.call<void>("close");
 }
 
 void Page::showCredits()
 {
+    m_focusBefore = document()["activeElement"];
     m_credits.open();
+}
+
+// The keyboard goes back to the control that had it before the credits box
+// opened, as on the desktop: a digit typed next goes into the same box.
+void Page::creditsClosed()
+{
+    val control = m_focusBefore;
+    m_focusBefore = val::null();
+    if (m_ended || control.isNull() || control.isUndefined() ||
+        !control["isConnected"].as<bool>() || control["disabled"].isTrue())
+        return;
+    // The browser may have put the focus back itself while the window was
+    // still inert, where a box then takes no typing: it is given anew.
+    if (document()["activeElement"] == control)
+        control.call<void>("blur");
+    control.call<void>("focus");
 }
 
 } // namespace web

@@ -2,6 +2,7 @@
 
 #include "canvas_surface.h"
 #include "credits_dialog.h"
+#include "dom.h"
 #include "form/main_form.h"
 #include "layout/tables.h"
 
@@ -31,6 +32,11 @@ public:
     void click(emscripten::val event);
     /// The window's size or device pixel ratio changed, or the fit mode.
     void resized();
+    /// The mode at the start: fit when the fragment says so or the window
+    /// does not fit the browser's; then resized().
+    void chooseMode();
+    /// The credits box closed, by its button or Esc.
+    void creditsClosed();
     void toggleFit();
     /// The URL's fragment changed: "#fit" fits the window to the browser's.
     void fragmentChanged();
@@ -48,7 +54,10 @@ private:
     /// Runs @p handler of the form, then shows what it changed.
     template <typename Handler> void forward(Handler handler);
     void applyChanges();
-    void moveFocusFrom(int widget);
+    void moveFocusFrom(int widget, const std::vector<emscripten::val> &set);
+    void buildTouchBar();
+    emscripten::val touchControl(int widget) const;
+    bool windowFits() const;
     void announce();
     bool creditsOpen() const;
     void describeSurface();
@@ -64,6 +73,12 @@ private:
     emscripten::val m_link;
     emscripten::val m_icon;
     emscripten::val m_status;
+    // The touch bar: twins of Text1, Text2 and Command1-Command4, and of the
+    // credits link.
+    emscripten::val m_touch = byId("touch");
+    std::vector<emscripten::val> m_touchWidgets;
+    emscripten::val m_touchLink = emscripten::val::null();
+    emscripten::val m_focusBefore = emscripten::val::null(); // before the credits box opened
     CreditsDialog m_credits;
     // The canvas's content for a screen reader: by label, shape and net.
     std::vector<emscripten::val> m_labelItems;

@@ -24,10 +24,11 @@ class LoopbackService(Service):
         return utils.is_connectable(self.port, "127.0.0.1")
 
 
-def start(profile, ratio=1, size="1000,900", logs=False):
+def start(profile, ratio=1, size="1000,900", logs=False, prefs=None, environment=None):
     """A headless Chromium with its own profile folder, at a device pixel
     ratio, with a window of SIZE ("width,height"); with LOGS it keeps the
-    console's and the network's log for the caller to read. chromedriver
+    console's and the network's log for the caller to read; PREFS are its
+    profile's preferences, ENVIRONMENT the browser's environment. chromedriver
     talks to it through a pipe, not through a port on "localhost"."""
     options = webdriver.ChromeOptions()
     options.binary_location = CHROMIUM
@@ -41,4 +42,7 @@ def start(profile, ratio=1, size="1000,900", logs=False):
         options.add_argument("--no-sandbox")  # Chromium's sandbox refuses to run as root
     if logs:
         options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
-    return webdriver.Chrome(service=LoopbackService(CHROMEDRIVER), options=options)
+    if prefs:
+        options.add_experimental_option("prefs", prefs)
+    return webdriver.Chrome(service=LoopbackService(CHROMEDRIVER, env=environment),
+                            options=options)
