@@ -482,8 +482,10 @@ void Page::resized()
         // browser that cannot say which device pixels the box covers shows
         // the backing store pixel for pixel.
         ratio = std::floor(largest * deviceRatio * clientWidth) / clientWidth;
-        scale = ratio / deviceRatio;
-        canvasHeight = std::round(clientHeight * ratio) / ratio;
+        // A hair over, so that a browser that keeps its lengths in fractions
+        // of a pixel and cuts them does not come out a device pixel short.
+        scale = (ratio + 1e-6) / deviceRatio;
+        canvasHeight = (std::round(clientHeight * ratio) + 1e-3) / ratio;
     }
     char zoom[32];
     std::snprintf(zoom, sizeof zoom, "%.9g", scale);
