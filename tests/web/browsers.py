@@ -407,6 +407,9 @@ class Chromium(_Selenium):
                 # TOUCH a coarse pointer and touch points.
                 self.cdp("Emulation.setDeviceMetricsOverride", width=viewport[0],
                          height=viewport[1], deviceScaleFactor=ratio, mobile=mobile)
+                if mobile:
+                    # A phone's scroll bars lie over the page and take no room.
+                    self.cdp("Emulation.setScrollbarsHidden", hidden=True)
                 if touch:
                     self.cdp("Emulation.setTouchEmulationEnabled", enabled=True,
                              maxTouchPoints=5)
@@ -506,6 +509,8 @@ class Firefox(Browser):
         "toolkit.telemetry.reportingpolicy.firstRun": False,
         "app.update.disabledForTesting": True,
         "general.smoothScroll": False,
+        # performance.now() to the microsecond, not the millisecond, for the benchmark.
+        "privacy.reduceTimerPrecision": False,
         "browser.tabs.warnOnClose": False,
     }
 
@@ -539,8 +544,12 @@ class Firefox(Browser):
             self.events = []
             self.version = self.command("session.new", capabilities={})["capabilities"][
                 "browserVersion"]
-            tree = self.command("browsingContext.getTree", maxDepth=0)
-            self.context = tree["contexts"][0]["context"]
+            # A tab of its own: the first one that Firefox opens at its start has no
+            # focus (document.hasFocus() is false, and a button's Space or Enter
+            # does nothing); a new one has.
+            first = self.command("browsingContext.getTree", maxDepth=0)["contexts"][0]
+            self.context = self.command("browsingContext.create", type="tab")["context"]
+            self.command("browsingContext.close", context=first["context"])
             self.command("script.addPreloadScript",
                          functionDeclaration="() => {" + RECORDER + "}")
             self.command("session.subscribe",
@@ -790,8 +799,9 @@ def version(engine):
         return f"{run(CHROMIUM, '--version')}; {run(CHROMEDRIVER, '--version')}"
     if engine == "firefox":
         return f"{run(FIREFOX, '--version')} (WebDriver BiDi)"
-    return run(WEBKIT_DRIVER, "--version")
-
+    # MiniBrowser prints its version only on a display.
+    return "WebKitGTK " + run("dpkg-query", "-W", "-f=${Version}", "libwebkit2gtk-4.1-0") + \
+        "; WebKitWebDriver " + run("dpkg-query", "-W", "-f=${Version}", "webkit2gtk-driver")
 
 # --- unittest ------------------------------------------------------------------
 
