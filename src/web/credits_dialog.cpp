@@ -6,6 +6,7 @@
 #include "layout/credits_box.h"
 #include "layout/palette.h"
 #include "layout/tables.h"
+#include "small_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,12 +17,18 @@ namespace {
 
 namespace credits = layout::credits;
 
+// The box's texts are in its default font, smaller than a browser may draw
+// Thai: drawn larger and scaled down to their design boxes.
+constexpr layout::FontKind TextFont = layout::FontKind::Default;
+
 // A label at its design place, its text on one line.
 val label(val parent, const credits::Box &box, std::string_view text, const char *colour)
 {
     val element = appendElement(parent, "span");
     element.set("id", "about-" + std::string(box.name));
-    place(element, box.pixels());
+    const layout::PixelRect design = box.pixels();
+    place(element, design);
+    drawSmallText(element, TextFont, design.width, design.height);
     setStyle(element, "color", colour);
     setText(element, text);
     return element;
@@ -31,7 +38,9 @@ val textBox(val parent, const credits::Box &box, std::string_view name)
 {
     val element = appendElement(parent, "textarea");
     element.set("id", "about-" + std::string(box.name));
-    place(element, box.pixels());
+    const layout::PixelRect design = box.pixels();
+    place(element, design);
+    drawSmallText(element, TextFont, design.width, design.height);
     setAttribute(element, "aria-label", name);
     element.set("spellcheck", false);
     return element;
@@ -48,7 +57,7 @@ CreditsDialog::CreditsDialog(val dialog, val pictures)
 {
     setText(byId("about-caption"), form::CreditsCaption);
     val client = byId("about-client");
-    setStyle(client, "font", cssFont(layout::FontKind::Default));
+    setStyle(client, "font", cssFont(TextFont));
 
     val picture = appendElement(client, "div");
     picture.set("id", "about-Picture1");
@@ -79,7 +88,7 @@ CreditsDialog::CreditsDialog(val dialog, val pictures)
     m_close.set("id", "about-Command1");
     m_close.set("type", "button");
     place(m_close, credits::Command1.pixels());
-    setText(m_close, form::CreditsCloseCaption);
+    captionButton(m_close, form::CreditsCloseCaption, TextFont, credits::Command1.pixels());
     m_text2 = textBox(client, credits::Text2, form::CreditsText2Name);
 }
 
@@ -108,14 +117,17 @@ void CreditsDialog::open()
 // the picture box and centred on it, as the desktop's box does.
 void CreditsDialog::fitThaiName()
 {
-    setStyle(m_thaiName, "transform", "none");
+    // Its width as shown: drawn larger and scaled down (see drawSmallText()).
+    const double scale = smallTextScale(TextFont);
+    const std::string scaled = "scale(" + std::to_string(scale) + ")";
+    setStyle(m_thaiName, "transform", scaled);
     const layout::PixelRect design = credits::Label1.pixels();
     const double inside = credits::Picture1.pixels().width - 2;
-    const double width = m_thaiName["offsetWidth"].as<double>();
+    const double width = m_thaiName["offsetWidth"].as<double>() * scale;
     if (width <= design.width)
         return;
     const double condense = std::max(0.8, std::min(1.0, inside / width));
-    setStyle(m_thaiName, "transform", "scaleX(" + std::to_string(condense) + ")");
+    setStyle(m_thaiName, "transform", scaled + " scaleX(" + std::to_string(condense) + ")");
     setStyle(m_thaiName, "left", px(int(std::lround((inside - width * condense) / 2))));
 }
 

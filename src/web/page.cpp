@@ -5,6 +5,7 @@
 #include "form/accessible_names.h"
 #include "form/text.h"
 #include "layout/credits_box.h"
+#include "small_text.h"
 
 #include <emscripten/bind.h>
 
@@ -36,39 +37,11 @@ void listen(val target, const char *event, const char *handler)
     target.call<void>("addEventListener", std::string(event), val::module_property(handler));
 }
 
-/// A length in CSS pixels with its fraction, as a style takes it.
-std::string cssPixels(double pixels)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6fpx", pixels);
-    return text;
-}
-
 /// The on-screen keyboard of the operand boxes: digits and the decimal
 /// point. A phone's decimal pad has no minus sign (iOS) and no letters;
 /// a sign is typed on the window's own box with the full keyboard, and a
 /// letter reads as 0 anyway.
 constexpr const char *OperandKeyboard = "decimal";
-
-/// The caption of a button in a span: drawn at the smallest size every
-/// browser draws as asked and scaled down to its font's size, so that a
-/// browser's minimum size for Thai does not make it grow out of its box.
-void captionButton(val button, std::string_view caption, layout::FontKind kind,
-                   const layout::PixelRect &box)
-{
-    val text = appendElement(button, "span");
-    setText(text, caption);
-    const int pixels = layout::fontPixels(kind);
-    if (pixels >= SmallestDrawnPixels)
-        return;
-    const double scale = double(pixels) / SmallestDrawnPixels;
-    setStyle(text, "font", cssFont(kind, SmallestDrawnPixels));
-    // Inside the button's border, in the larger size's pixels.
-    setStyle(text, "width", cssPixels((box.width - 2) / scale));
-    setStyle(text, "height", cssPixels((box.height - 2) / scale));
-    setStyle(text, "transform", "scale(" + std::to_string(scale) + ")");
-    text["classList"].call<void>("add", std::string("scaled"));
-}
 
 /// The data: URLs of the pictures, by asset name, from the page's data block.
 val pictureSources()

@@ -27,11 +27,15 @@ Writing a scenario: start a browser, open the page, act and check.
     finally:
         browser.quit()
 
-start(engine, ratio, viewport, touch, mobile): VIEWPORT is the layout viewport's
-(width, height) in CSS pixels; TOUCH makes the pointer a finger (taps, a coarse
-pointer); MOBILE lays the page out as a phone's browser does (the viewport meta
-tag). A combination an engine cannot give raises Unsupported, which a test turns
-into a skip with its reason.
+start(engine, ratio, viewport, touch, mobile, environment, preload, minimum_font_size):
+VIEWPORT is the layout viewport's (width, height) in CSS pixels; TOUCH makes the
+pointer a finger (taps, a coarse pointer); MOBILE lays the page out as a phone's
+browser does (the viewport meta tag); ENVIRONMENT adds variables to the browser's
+processes (FONTCONFIG_FILE, say); PRELOAD is a list of scripts run in every
+document before the page's own; MINIMUM_FONT_SIZE the smallest text size in CSS
+pixels that the browser draws (for Firefox, of Thai text, as its
+font.minimum-size.th). A combination an engine cannot give raises Unsupported,
+which a test turns into a skip with its reason.
 
 A unittest file of scenarios subclasses PageTestCase (one browser for the class,
 self.browser, a freshly loaded page before each test, self.load its Load) and ends
@@ -40,7 +44,8 @@ with `browsers.main(__doc__)`; it then runs as
     test_NAME.py PAGE ENGINE RATIO
 
 once per engine and ratio (tests/web/CMakeLists.txt registers each). A class can
-ask for another window with VIEWPORT, TOUCH and MOBILE, or skip an engine with
+ask for another window with VIEWPORT, TOUCH and MOBILE, a ratio of its own with
+DEVICE_RATIO, other start options from `options()`, or skip an engine with
 `skip_engine`. Checks that an engine cannot make (no network log, say) return
 None: test them with `skip_unless`. tests/web/test_page.py is the model.
 """
@@ -174,6 +179,14 @@ class Browser:
         raise NotImplementedError
 
     def quit(self):
+        raise NotImplementedError
+
+    def windows(self):
+        """The handles of the browser's open windows (tabs), the current one first."""
+        raise NotImplementedError
+
+    def switch_to(self, handle):
+        """Makes the window HANDLE the one that scripts and input go to."""
         raise NotImplementedError
 
     def _perform(self, sources):
@@ -348,13 +361,27 @@ class _Selenium(Browser):
         return self.driver.get_screenshot_as_png()
 
     def _perform(self, sources):
+        from selenium.common.exceptions import NoSuchWindowException
         from selenium.webdriver.remote.command import Command
         self.driver.execute(Command.W3C_ACTIONS, {"actions": sources})
-        self.driver.execute(Command.W3C_CLEAR_ACTIONS)
+        # A click may have closed its window, and what it held with it.
+        with contextlib.suppress(NoSuchWindowException):
+            self.driver.execute(Command.W3C_CLEAR_ACTIONS)
 
     def _origin(self, id_):
         from selenium.webdriver.common.by import By
         return self.driver.find_element(By.ID, id_)
+
+    def windows(self):
+        try:
+            current = self.driver.current_window_handle
+        except Exception:  # the current window closed
+            current = None
+        handles = self.driver.window_handles
+        return [h for h in handles if h == current] + [h for h in handles if h != current]
+
+    def switch_to(self, handle):
+        self.driver.switch_to.window(handle)
 
     def set_viewport(self, width, height):
         # The window's frame and toolbars take what the viewport does not.
@@ -394,14 +421,20 @@ class Chromium(_Selenium):
     name = "chromium"
     reports_file_requests = True
 
-    def __init__(self, ratio=1, viewport=(1000, 900), touch=False, mobile=False):
+    def __init__(self, ratio=1, viewport=(1000, 900), touch=False, mobile=False,
+                 environment=None, preload=(), minimum_font_size=None):
         super().__init__(ratio, touch)
         import chromium
         self.profile = tempfile.TemporaryDirectory(prefix="adder-sim-chromium-")
+        prefs = {"webkit.webprefs.minimum_font_size": minimum_font_size} \
+            if minimum_font_size else None
         self.driver = chromium.start(self.profile.name, ratio, f"{viewport[0]},{viewport[1]}",
-                                     logs=True)
+                                     logs=True, prefs=prefs,
+                                     environment=dict(os.environ, **environment)
+                                     if environment else None)
         try:
-            self.cdp("Page.addScriptToEvaluateOnNewDocument", source=RECORDER)
+            for source in (RECORDER, *preload):
+                self.cdp("Page.addScriptToEvaluateOnNewDocument", source=source)
             if touch or mobile:
                 # A phone's screen: its size, ratio and (MOBILE) layout viewport; with
                 # TOUCH a coarse pointer and touch points.
@@ -414,6 +447,7 @@ class Chromium(_Selenium):
                     self.cdp("Emulation.setTouchEmulationEnabled", enabled=True,
                              maxTouchPoints=5)
             self.emulated = touch or mobile
+            self.mobile = mobile
             self.set_viewport(*viewport)
             self.driver.get_log("performance")  # drops what the browser's start-up loaded
         except BaseException:
@@ -429,7 +463,7 @@ class Chromium(_Selenium):
     def set_viewport(self, width, height):
         if self.emulated:
             self.cdp("Emulation.setDeviceMetricsOverride", width=width, height=height,
-                     deviceScaleFactor=self.ratio, mobile=False)
+                     deviceScaleFactor=self.ratio, mobile=self.mobile)
         else:
             super().set_viewport(width, height)
 
@@ -514,7 +548,8 @@ class Firefox(Browser):
         "browser.tabs.warnOnClose": False,
     }
 
-    def __init__(self, ratio=1, viewport=(1000, 900), touch=False, mobile=False):
+    def __init__(self, ratio=1, viewport=(1000, 900), touch=False, mobile=False,
+                 environment=None, preload=(), minimum_font_size=None):
         super().__init__(ratio, touch)
         import websocket  # python3-websocket
         if mobile:
@@ -524,11 +559,14 @@ class Firefox(Browser):
         # The device pixel ratio as a screen's: BiDi's setViewport ratio changes
         # devicePixelRatio but not the canvas's device pixel box.
         preferences = dict(self.PREFERENCES, **{"layout.css.devPixelsPerPx": str(float(ratio))})
+        if minimum_font_size:
+            preferences["font.minimum-size.th"] = minimum_font_size
         with open(os.path.join(self.profile.name, "user.js"), "w", encoding="utf-8") as f:
             for name, value in preferences.items():
                 f.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
         self.log = open(os.path.join(self.profile.name, "firefox.log"), "w+b")
-        env = dict(os.environ, MOZ_HEADLESS="1", MOZ_CRASHREPORTER_DISABLE="1")
+        env = dict(os.environ, MOZ_HEADLESS="1", MOZ_CRASHREPORTER_DISABLE="1",
+                   **(environment or {}))
         self.process = subprocess.Popen(
             [FIREFOX, "--headless", "--no-remote", "--profile", self.profile.name,
              "--remote-debugging-port=0", f"--window-size={viewport[0]},{viewport[1]}",
@@ -550,8 +588,9 @@ class Firefox(Browser):
             first = self.command("browsingContext.getTree", maxDepth=0)["contexts"][0]
             self.context = self.command("browsingContext.create", type="tab")["context"]
             self.command("browsingContext.close", context=first["context"])
-            self.command("script.addPreloadScript",
-                         functionDeclaration="() => {" + RECORDER + "}")
+            for source in (RECORDER, *preload):
+                self.command("script.addPreloadScript",
+                             functionDeclaration="() => {" + source + "}")
             self.command("session.subscribe",
                          events=["log.entryAdded", "network.beforeRequestSent"])
             self.set_viewport(*viewport)
@@ -629,6 +668,16 @@ class Firefox(Browser):
         self.command("browsingContext.setViewport", context=self.context,
                      viewport={"width": width, "height": height})
 
+    def windows(self):
+        handles = [c["context"] for c in
+                   self.command("browsingContext.getTree", maxDepth=0)["contexts"]]
+        return [h for h in handles if h == self.context] + \
+            [h for h in handles if h != self.context]
+
+    def switch_to(self, handle):
+        self.context = handle
+        self.nodes = {}
+
     def _origin(self, id_):
         node = self._call("function (id) { return document.getElementById(id); }", [id_],
                           False)
@@ -638,7 +687,12 @@ class Firefox(Browser):
 
     def _perform(self, sources):
         self.command("input.performActions", context=self.context, actions=sources)
-        self.command("input.releaseActions", context=self.context)
+        try:
+            self.command("input.releaseActions", context=self.context)
+        except RuntimeError as error:
+            # A click may have closed its window, and what it held with it.
+            if "no such frame" not in str(error):
+                raise
 
     def _flush_events(self):
         self.command("script.evaluate", expression="0", awaitPromise=False,
@@ -713,15 +767,21 @@ class WebKit(_Selenium):
 
     name = "webkit"
 
-    def __init__(self, ratio=1, viewport=(1000, 900), touch=False, mobile=False):
+    def __init__(self, ratio=1, viewport=(1000, 900), touch=False, mobile=False,
+                 environment=None, preload=(), minimum_font_size=None):
         super().__init__(ratio, touch)
         if touch or mobile:
             raise Unsupported("webkit: WebKitWebDriver has no touch input or phone viewport")
+        if minimum_font_size:
+            raise Unsupported("webkit: MiniBrowser has no option for a minimum font size")
+        self.preload = tuple(preload)
         if ratio != int(ratio):
             raise Unsupported("webkit: GTK scales by whole numbers only")
         from selenium import webdriver
         from selenium.webdriver.webkitgtk.service import Service
-        self.folder = tempfile.TemporaryDirectory(prefix="adder-sim-webkit-")
+        # Its web process may still write its shader cache while it ends.
+        self.folder = tempfile.TemporaryDirectory(prefix="adder-sim-webkit-",
+                                                  ignore_cleanup_errors=True)
         self.xvfb = Xvfb()
         try:
             home = self.folder.name
@@ -731,7 +791,7 @@ class WebKit(_Selenium):
                        GDK_BACKEND="x11", NO_AT_BRIDGE="1", GTK_A11Y="none",
                        HOME=home, XDG_CONFIG_HOME=f"{home}/config",
                        XDG_CACHE_HOME=f"{home}/cache", XDG_DATA_HOME=f"{home}/data",
-                       XDG_RUNTIME_DIR=home)
+                       XDG_RUNTIME_DIR=home, **(environment or {}))
             # No session bus on a fresh machine: none is asked for.
             env.pop("DBUS_SESSION_BUS_ADDRESS", None)
             env["DBUS_SESSION_BUS_ADDRESS"] = "disabled:"
@@ -753,15 +813,19 @@ class WebKit(_Selenium):
 
     def _instrumented(self, path):
         # WebKitWebDriver runs no script before a page's own: a copy of the page
-        # beside it with the recorder as its first script, which its policy allows
-        # by the recorder's hash (and nothing else more).
+        # beside it with the recorder (and the preloaded scripts) as its first
+        # scripts, which its policy allows by their hashes (and nothing else more).
         import hashlib
         page = pathlib.Path(path).resolve()
         text = page.read_text(encoding="utf-8")
-        digest = base64.b64encode(hashlib.sha256(RECORDER.encode("utf-8")).digest())
-        allowed = f"script-src 'sha256-{digest.decode('ascii')}' "
+        sources = (RECORDER, *self.preload)
+        hashes = " ".join(
+            "'sha256-" + base64.b64encode(hashlib.sha256(s.encode("utf-8")).digest())
+            .decode("ascii") + "'" for s in sources)
+        allowed = f"script-src {hashes} "
+        scripts = "".join(f"<script>{s}</script>" for s in sources)
         instrumented = text.replace("script-src ", allowed, 1).replace(
-            "<head>", f"<head><script>{RECORDER}</script>", 1)
+            "<head>", f"<head>{scripts}", 1)
         if instrumented.count(allowed) != 1 or "<head><script>" not in instrumented:
             raise RuntimeError(f"webkit: cannot add the recorder to {page}")
         copy = pathlib.Path(self.folder.name, "pages", page.name)
@@ -779,12 +843,12 @@ class WebKit(_Selenium):
         self.folder.cleanup()
 
 
-def start(engine, ratio=1, viewport=(1000, 900), touch=False, mobile=False):
+def start(engine, ratio=1, viewport=(1000, 900), touch=False, mobile=False, **options):
     """A new browser of ENGINE (one of ENGINES); see the module's docstring."""
     kinds = {"chromium": Chromium, "firefox": Firefox, "webkit": WebKit}
     if engine not in kinds:
         raise ValueError(f"no engine {engine!r}: one of {', '.join(ENGINES)}")
-    return kinds[engine](ratio=ratio, viewport=viewport, touch=touch, mobile=mobile)
+    return kinds[engine](ratio=ratio, viewport=viewport, touch=touch, mobile=mobile, **options)
 
 
 def version(engine):
@@ -821,12 +885,19 @@ class PageTestCase(unittest.TestCase):
     TOUCH = False
     MOBILE = False
     FRAGMENT = ""
+    DEVICE_RATIO = None  # a ratio of the class's own instead of the command line's
+
+    @classmethod
+    def options(cls):
+        """More options of start() for the class's browser."""
+        return {}
 
     @classmethod
     def setUpClass(cls):
-        cls.engine, cls.ratio, cls.page = ENGINE, RATIO, PAGE
+        cls.engine, cls.ratio, cls.page = ENGINE, cls.DEVICE_RATIO or RATIO, PAGE
         try:
-            cls.browser = start(ENGINE, RATIO, cls.VIEWPORT, cls.TOUCH, cls.MOBILE)
+            cls.browser = start(ENGINE, cls.ratio, cls.VIEWPORT, cls.TOUCH, cls.MOBILE,
+                                **cls.options())
         except Unsupported as error:
             raise unittest.SkipTest(str(error))
 
