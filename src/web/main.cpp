@@ -68,12 +68,6 @@ void keepFocus(val event)
     event.call<void>("preventDefault");
 }
 
-void onCreditsClosed(val)
-{
-    if (page)
-        page->creditsClosed();
-}
-
 void onDeviceSize(int width, int height)
 {
     if (page)
@@ -144,7 +138,6 @@ EMSCRIPTEN_BINDINGS(page)
     emscripten::function("adderSimResize", &onResize);
     emscripten::function("adderSimDeviceSize", &onDeviceSize);
     emscripten::function("adderSimKeepFocus", &keepFocus);
-    emscripten::function("adderSimCreditsClosed", &onCreditsClosed);
     emscripten::function("adderSimFit", &onFit);
     emscripten::function("adderSimHashChange", &onHashChange);
     emscripten::function("adderSimRestart", &onRestart);

@@ -132,10 +132,10 @@ Page::Page(val pictures)
     place(m_link, layout::labelRect(layout::CreditsLink));
     listen(m_link, "click", "adderSimClick");
     // A click or tap on the link leaves the keyboard where it was, as a
-    // click on a desktop label does, for the credits box to give it back.
+    // click on a desktop label does: the credits box, a modal dialog, gives
+    // it back to that control when it closes.
     listen(m_link, "mousedown", "adderSimKeepFocus");
     listen(m_credits.closeButton(), "click", "adderSimClick");
-    listen(byId("about"), "close", "adderSimCreditsClosed");
     buildTouchBar();
 
     forward([&] { m_form.Form_Load(); });
@@ -534,24 +534,7 @@ void Page::endProgram()
 
 void Page::showCredits()
 {
-    m_focusBefore = document()["activeElement"];
     m_credits.open();
-}
-
-// The keyboard goes back to the control that had it before the credits box
-// opened, as on the desktop: a digit typed next goes into the same box.
-void Page::creditsClosed()
-{
-    val control = m_focusBefore;
-    m_focusBefore = val::null();
-    if (m_ended || control.isNull() || control.isUndefined() ||
-        !control["isConnected"].as<bool>() || control["disabled"].isTrue())
-        return;
-    // The browser may have put the focus back itself while the window was
-    // still inert, where a box then takes no typing: it is given anew.
-    if (document()["activeElement"] == control)
-        control.call<void>("blur");
-    control.call<void>("focus");
 }
 
 } // namespace web

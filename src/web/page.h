@@ -35,8 +35,6 @@ public:
     /// The mode at the start: fit when the fragment says so or the window
     /// does not fit the browser's; then resized().
     void chooseMode();
-    /// The credits box closed, by its button or Esc.
-    void creditsClosed();
     void toggleFit();
     /// The URL's fragment changed: "#fit" fits the window to the browser's.
     void fragmentChanged();
@@ -78,7 +76,6 @@ private:
     emscripten::val m_touch = byId("touch");
     std::vector<emscripten::val> m_touchWidgets;
     emscripten::val m_touchLink = emscripten::val::null();
-    emscripten::val m_focusBefore = emscripten::val::null(); // before the credits box opened
     CreditsDialog m_credits;
     // The canvas's content for a screen reader: by label, shape and net.
     std::vector<emscripten::val> m_labelItems;

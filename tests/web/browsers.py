@@ -392,6 +392,10 @@ class _Selenium(Browser):
             outer = self.driver.get_window_size()
             self.driver.set_window_size(outer["width"] + width - inner[0],
                                         outer["height"] + height - inner[1])
+            # WebKitGTK's window takes its new size a moment later.
+            with contextlib.suppress(TimeoutError):
+                self.wait_for("return innerWidth !== arguments[0] || innerHeight !== arguments[1]",
+                              *inner, seconds=10)
         raise Unsupported(f"{self.name}: the viewport stays {inner}, not {width} x {height}")
 
 
