@@ -3,7 +3,8 @@
 # its version (VERSION), and every dependency of DEPENDS (items separated by "|"; an
 # item may itself be a list of alternatives written with " or ") among its Depends.
 # Shared-library dependencies that dpkg-shlibdeps finds must be there too: at least
-# one on Qt's widgets library.
+# one on Qt's widgets library. The metainfo in the package names VERSION as its
+# newest release.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -74,6 +75,18 @@ foreach(entry IN LISTS entries)
 endforeach()
 if(NOT qt_widgets)
   list(APPEND wrong "Depends has nothing of Qt's widgets (dpkg-shlibdeps did not run?)")
+endif()
+
+execute_process(COMMAND ${DPKG_DEB} -x "${debs}" "${WORK}/contents" RESULT_VARIABLE result)
+set(metainfo "${WORK}/contents/usr/share/metainfo/adder-sim.metainfo.xml")
+if(NOT result EQUAL 0 OR NOT EXISTS "${metainfo}")
+  list(APPEND wrong "no usr/share/metainfo/adder-sim.metainfo.xml in the package")
+else()
+  file(READ "${metainfo}" text)
+  string(REGEX MATCH "<release version=\"([^\"]*)\"" release "${text}")
+  if(NOT CMAKE_MATCH_1 STREQUAL VERSION)
+    list(APPEND wrong "the metainfo's release is '${CMAKE_MATCH_1}', want ${VERSION}")
+  endif()
 endif()
 
 if(wrong)
