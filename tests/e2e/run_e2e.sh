@@ -91,13 +91,15 @@ check_eq "the X server's work area" "$(xprop -root _NET_WORKAREA | sed -n 's/^[^
 # --- the program -------------------------------------------------------------
 
 # Starts adder-sim in a plain environment: no desktop theme or scaling that
-# would change the colours or the size of a pixel.
+# would change the colours or the size of a pixel. ADDER_SIM_FIRST_FRAME=exit
+# would end the benchmark's copy of the program after its first frame; the
+# shipped program has no probe and must not heed it.
 start_program() {
     env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION \
         -u QT_QPA_PLATFORMTHEME -u QT_STYLE_OVERRIDE -u QT_SCALE_FACTOR \
         -u QT_SCREEN_SCALE_FACTORS -u QT_AUTO_SCREEN_SCALE_FACTOR \
         -u QT_ENABLE_HIGHDPI_SCALING -u QT_FONT_DPI -u WAYLAND_DISPLAY \
-        QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
+        QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" ADDER_SIM_FIRST_FRAME=exit \
         "$program" >"$work/program-$1.log" 2>&1 &
     app_pid=$!
 }
