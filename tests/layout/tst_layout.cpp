@@ -323,8 +323,8 @@ const TextRow TextRows[] = {
     {"Label1", -1, "", false, WindowBackground, Align::Centre, FontKind::Bold12},
     {"Label2", -1, "ลำดับที่ :", true, {}, Align::Left, FontKind::Regular12},
     {"Order", -1, " ", true, {}, Align::Left, FontKind::Regular12},
-    {"Label3", -1, "โปรแกรมจำลองวงจรบวกเลข 4 บิต รุ่น " ADDER_SIM_SHORT_VERSION " โดยทีม adder-sim", false, White, Align::Left,
-     FontKind::Default},
+    {"Label3", -1, "โปรแกรมจำลองวงจรบวกเลข 4 บิต รุ่น " ADDER_SIM_SHORT_VERSION " โดยทีม adder-sim",
+     false, White, Align::Left, FontKind::Default},
     {"Label4", -1, "เกี่ยวกับผู้จัดทำ :", true, {}, Align::Centre, FontKind::Default},
 };
 
