@@ -411,6 +411,23 @@ class PageTest(unittest.TestCase):
         self.assertTrue(self.status().startswith("ลำดับที่ 49 "))
         self.assertTrue(self.status().endswith(" ครบทุกเกตแล้ว ผลบวกในฐานสิบคือ 15"))
 
+    def test_what_the_manual_warns_of_the_thai_keyboard(self):
+        # The number row of the Thai layout types these instead of 1 to 5;
+        # they, and Thai digits, are no digits: the box reads 0, all bits black.
+        warning = self.element("help-keyboard").get_attribute("textContent")
+        self.assertIn("ๅ / - ภ ถ", warning)
+        self.assertIn("เลขไทย", warning)
+        for typed in ("ถ", "ๅ/", "๑๕"):
+            with self.subTest(typed=typed):
+                self.script("const box = document.getElementById('Text1'); box.value = '';"
+                            "box.dispatchEvent(new Event('input'))")
+                self.type_into("Text1", typed)
+                self.assertEqual(self.element("Text1").get_property("value"), typed)
+                for bit in range(4):
+                    self.assertColour(inside_box(1335 - 255 * bit, 345), BLACK,
+                                      f"PrimaryGate1({bit}) of '{typed}'")
+        self.assertEqual(self.element("fit").text, "ขยายให้พอดีกับหน้าต่างเบราว์เซอร์")
+
     def test_typed_text_is_never_markup(self):
         self.type_into("Text1", "<b")
         self.assertEqual(self.element("Text1").get_property("value"), "<b")
@@ -524,6 +541,8 @@ class PageTest(unittest.TestCase):
         wait_until_started(self.driver)
         scale = self.script("return parseFloat(document.getElementById('frame').style.zoom)")
         available = self.script("return [innerWidth, innerHeight]")
+        # While the window is fitted, the control says how to undo it.
+        self.assertEqual(self.element("fit").text, "กลับเป็นขนาดปกติ")
         self.assertGreater(scale, 1, f"window {available}")
         width = self.script("return document.getElementById('surface').width")
         self.assertEqual(width, round(CLIENT_WIDTH * RATIO * scale))
@@ -540,6 +559,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.script("return document.getElementById('surface').width"),
                          CLIENT_WIDTH * RATIO)
         self.assertEqual(self.script("return location.hash"), "")
+        self.assertEqual(self.element("fit").text, "ขยายให้พอดีกับหน้าต่างเบราว์เซอร์")
         self.script("location.hash = '#fit'")
         WebDriverWait(self.driver, WAIT_SECONDS).until(
             lambda d: d.execute_script("return document.getElementById('surface').width")
