@@ -19,6 +19,11 @@ using emscripten::val;
 
 using namespace layout::widgets;
 
+// The fit control says what a press of it does: fit the window into the
+// browser's window, or, while it is fitted, undo that.
+constexpr std::string_view FitCaption = "ขยายให้พอดีกับหน้าต่างเบราว์เซอร์";
+constexpr std::string_view UnfitCaption = "กลับเป็นขนาดปกติ";
+
 /// "Name" or "Name-index" for an element of a control array.
 std::string elementId(std::string_view name, int index)
 {
@@ -333,7 +338,7 @@ void Page::resized()
         scale = std::max(0.25, scale);
     }
     setStyle(frame, "zoom", std::to_string(scale));
-    setAttribute(byId("fit"), "aria-pressed", m_fit ? "true" : "false");
+    setText(byId("fit"), m_fit ? UnfitCaption : FitCaption);
     // The canvas is as many CSS pixels as the client area, backed at the
     // device pixels they come to. Where the browser rounds the box to other
     // device pixels (a zoom, a fractional ratio), it says so and the canvas is

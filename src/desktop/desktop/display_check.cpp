@@ -191,7 +191,8 @@ DisplayCheck findGraphicalDisplay(const DisplaySettings &settings,
         english << reason.english;
     }
     return {false,
-            twoLines(QStringLiteral("ไม่พบจอแสดงผลแบบกราฟิก (%1) โปรดเปิดโปรแกรมนี้จากในเดสก์ท็อป")
+            twoLines(QStringLiteral(
+                         "ไม่พบจอแสดงผลแบบกราฟิก (%1) โปรดเปิดโปรแกรมนี้จากเมนูหรือเทอร์มินัลบนหน้าจอเดสก์ท็อป")
                          .arg(thai.join(QStringLiteral(" และ "))),
                      QStringLiteral("no graphical display found (%1); run it inside a desktop "
                                     "session")
