@@ -13,6 +13,7 @@
 #include "desktop/text.h"
 #include "layout/palette.h"
 #include "layout/tables.h"
+#include "shown_colours.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -351,7 +352,7 @@ void TestMainWindow::zoomPicturesShowWhereTheFormSays()
     for (int y = orGate.top(); y <= orGate.bottom(); y += 7)
         for (int x = orGate.left(); x <= orGate.right(); x += 7)
             QCOMPARE(emptied.pixelColor(QPointF(QPointF(x, y) * ratio).toPoint()),
-                     desktop::qColor(layout::WindowBackground));
+                     shown::Background);
 }
 
 void TestMainWindow::wirePixels()
@@ -360,22 +361,22 @@ void TestMainWindow::wirePixels()
     const QPoint operandWire = uncoveredWirePixel(1);
     QVERIFY(carry.x() >= 0);
     QVERIFY(operandWire.x() >= 0);
-    QCOMPARE(pixelAt(m_window.get(), carry), desktop::qColor(layout::Red));
-    QCOMPARE(pixelAt(m_window.get(), operandWire), desktop::qColor(layout::Red));
+    QCOMPARE(pixelAt(m_window.get(), carry), shown::Red);
+    QCOMPARE(pixelAt(m_window.get(), operandWire), shown::Red);
 
     typeInto(box(Text1), QStringLiteral("0"));
     typeInto(box(Text2), QStringLiteral("0"));
     QCOMPARE(pixelAt(m_window.get(), operandWire), QColor(64, 0, 64));
     click(Command1);
-    QCOMPARE(pixelAt(m_window.get(), carry), desktop::qColor(layout::WindowText));
+    QCOMPARE(pixelAt(m_window.get(), carry), shown::Text);
 
     // The carry wire turns red again only at the next replay.
     typeInto(box(Text1), QStringLiteral("\b1"));
     typeInto(box(Text2), QStringLiteral("\b1"));
-    QCOMPARE(pixelAt(m_window.get(), operandWire), desktop::qColor(layout::Red));
-    QCOMPARE(pixelAt(m_window.get(), carry), desktop::qColor(layout::WindowText));
+    QCOMPARE(pixelAt(m_window.get(), operandWire), shown::Red);
+    QCOMPARE(pixelAt(m_window.get(), carry), shown::Text);
     click(Command1);
-    QCOMPARE(pixelAt(m_window.get(), carry), desktop::qColor(layout::Red));
+    QCOMPARE(pixelAt(m_window.get(), carry), shown::Red);
 }
 
 void TestMainWindow::resultBoxPixel_data()
@@ -406,13 +407,12 @@ void TestMainWindow::resultBoxPixel()
     const QRect area = desktop::Surface::labelArea(layout::ResultRow[std::size_t(bit)]);
     const QPoint inside = area.topLeft() + QPoint(2, 2);
     // Before the first answer the box shows the window background.
-    QCOMPARE(pixelAt(m_window.get(), inside), desktop::qColor(layout::WindowBackground));
+    QCOMPARE(pixelAt(m_window.get(), inside), shown::Background);
 
     typeInto(box(Text1), first);
     typeInto(box(Text2), second);
     click(Command1);
-    QCOMPARE(pixelAt(m_window.get(), inside),
-             desktop::qColor(red ? layout::Red : layout::WindowText));
+    QCOMPARE(pixelAt(m_window.get(), inside), red ? shown::Red : shown::Text);
 }
 
 QTEST_MAIN(TestMainWindow)

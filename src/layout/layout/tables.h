@@ -9,6 +9,7 @@
 // front-end builds and paints the same window from them.
 
 #include "layout/types.h"
+#include "layout/version.h"
 #include "model/netlist.h"
 #include "model/signal_table.h"
 
@@ -198,7 +199,7 @@ inline constexpr auto Labels = std::to_array<LabelSpec>({
     detail::transparentText("Order", -1, 7275, 2160, 825, 315, " ", FontKind::Regular12),
     // credit line and the link to the credits box
     {"Label3", -1, 90, 7290, 4215, 405,
-     "โปรแกรมจำลองวงจรบวกเลข 4 บิต รุ่น 1.0 โดยทีม adder-sim", White, false,
+     "โปรแกรมจำลองวงจรบวกเลข 4 บิต รุ่น " ADDER_SIM_SHORT_VERSION " โดยทีม adder-sim", White, false,
      WindowText, false, Align::Left, FontKind::Default, Layer::Other},
     // a click on it opens the credits box
     {"Label4", -1, 7200, 7440, 2415, 255, "เกี่ยวกับผู้จัดทำ :", WindowBackground, true,
