@@ -445,16 +445,17 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.element("Text1").get_property("value"), "<b")
         # A character that is no number reads as 0; all its bits are black.
         self.assertColour(inside_box(1335, 345), BLACK, "PrimaryGate1(0) of '<b'")
-        # Longer markup than a box takes, pasted as a script can put it: it reaches
-        # the window, and its screen-reader text, as text.
+        # Longer markup than a box takes, put there as a script can: the box keeps
+        # its first two characters, which reach the window, and its screen-reader
+        # text, as text.
         images = self.script("return document.images.length")
         self.script("const box = document.getElementById('Text2');"
-                    "box.value = '<b>1</b><img src=x onerror=alert(1)>';"
+                    "box.value = '<i>1</i><img src=x onerror=alert(1)>';"
                     "box.dispatchEvent(new Event('input'));")
-        self.assertEqual(self.script("return document.getElementsByTagName('b').length"), 0)
+        self.assertEqual(self.element("Text2").get_property("value"), "<i")
+        self.assertEqual(self.script("return document.getElementsByTagName('i').length"), 0)
         self.assertEqual(self.script("return document.images.length"), images)
-        self.assertIn("<b>1</b><img src=x onerror=alert(1)>",
-                      " ".join(self.described()))
+        self.assertIn("จำนวนที่สอง แบบเลขฐานสิบ <i", " ".join(self.described()))
 
     # --- whole device pixels ----------------------------------------------
 
