@@ -292,6 +292,12 @@ class Browser:
         self.click(id_)
         self.type(text)
 
+    def insert_text(self, text):
+        """Puts TEXT into the focused element at once, as a paste or an input
+        method does (the keys of an action cannot type a character beyond the BMP
+        in every engine)."""
+        raise Unsupported(f"{self.name}: its driver cannot insert text as an input method does")
+
     # The element's state, read the same way in every engine.
 
     def active(self):
@@ -455,6 +461,9 @@ class Chromium(_Selenium):
 
     def cdp(self, command, **parameters):
         return self.driver.execute_cdp_cmd(command, parameters)
+
+    def insert_text(self, text):
+        self.cdp("Input.insertText", text=text)
 
     def screenshot(self):
         return base64.b64decode(self.cdp("Page.captureScreenshot", format="png")["data"])
