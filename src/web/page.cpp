@@ -3,6 +3,7 @@
 #include "dom.h"
 #include "fonts.h"
 #include "form/accessible_names.h"
+#include "form/operand_text.h"
 #include "form/text.h"
 #include "layout/credits_box.h"
 #include "small_text.h"
@@ -22,6 +23,11 @@ namespace {
 using emscripten::val;
 
 using namespace layout::widgets;
+
+// The fit control says what a press of it does: fit the window into the
+// browser's window, or, while it is fitted, undo that.
+constexpr std::string_view FitCaption = "ขยายให้พอดีกับหน้าต่างเบราว์เซอร์";
+constexpr std::string_view UnfitCaption = "กลับเป็นขนาดปกติ";
 
 /// "Name" or "Name-index" for an element of a control array.
 std::string elementId(std::string_view name, int index)
@@ -104,8 +110,8 @@ Page::Page(val pictures)
         if (spec.kind == layout::WidgetKind::TextBox) {
             widget = appendElement(m_root, "input");
             widget.set("type", std::string("text"));
-            // Counted in UTF-16 units, as the desktop's boxes count them.
-            widget.set("maxLength", spec.maxLength);
+            // No maxLength: a browser counts it in UTF-16 units and in
+            // clusters of its own; input() keeps whole characters.
             widget.set("autocomplete", std::string("off"));
             widget.set("spellcheck", false);
             widget.set("inputMode", std::string(OperandKeyboard));
@@ -317,20 +323,30 @@ void Page::input(val event)
     // An input method's text counts once it is committed, as on the desktop.
     if (m_ended || event["isComposing"].isTrue())
         return;
-    const val target = event["target"];
-    const std::u16string text = target["value"].as<std::u16string>();
-    // A box and its touch bar twin hold the same text.
-    for (int box : {Text1, Text2}) {
-        val twin = touchControl(box);
-        if (target == m_widgets[std::size_t(box)])
-            twin.set("value", target["value"]);
-        else if (target == twin)
-            m_widgets[std::size_t(box)].set("value", target["value"]);
+    val target = event["target"];
+    // A box and its twin in the touch bar are one box: either's text is both's.
+    int widget = -1;
+    for (int box : {Text1, Text2})
+        if (target == m_widgets[std::size_t(box)] || target == touchControl(box))
+            widget = box;
+    if (widget < 0)
+        return;
+    // At most the box's number of whole characters, as on the desktop.
+    const std::u16string typed = target["value"].as<std::u16string>();
+    const form::BoxText box =
+        form::fitToLength(m_form.text(widget), typed, target["selectionEnd"].as<std::size_t>(),
+                          std::size_t(layout::Widgets[std::size_t(widget)].maxLength));
+    if (box.text != typed) {
+        target.set("value", box.text);
+        target.call<void>("setSelectionRange", box.cursor, box.cursor);
     }
-    if (target == m_widgets[Text1] || target == touchControl(Text1))
-        forward([&] { m_form.Text1_Change(text); });
-    else if (target == m_widgets[Text2] || target == touchControl(Text2))
-        forward([&] { m_form.Text2_Change(text); });
+    for (val other : {m_widgets[std::size_t(widget)], touchControl(widget)})
+        if (other != target)
+            other.set("value", box.text);
+    if (widget == Text1)
+        forward([&] { m_form.Text1_Change(box.text); });
+    else
+        forward([&] { m_form.Text2_Change(box.text); });
 }
 
 void Page::click(val event)
@@ -463,7 +479,7 @@ void Page::resized()
     char zoom[32];
     std::snprintf(zoom, sizeof zoom, "%.9g", scale);
     setStyle(frame, "zoom", zoom);
-    setAttribute(byId("fit"), "aria-pressed", m_fit ? "true" : "false");
+    setText(byId("fit"), m_fit ? UnfitCaption : FitCaption);
     // The credits box, which is not zoomed with the window, inside the
     // browser's window too.
     const double creditsScale =

@@ -234,7 +234,14 @@ class Browser:
         """Polls the script SOURCE until it returns something true; returns that."""
         deadline = time.monotonic() + seconds
         while True:
-            value = self.script(source, *arguments)
+            try:
+                value = self.script(source, *arguments)
+            except Exception as error:  # noqa: BLE001 (the driver's own kinds)
+                # WebKitWebDriver, asked while a document replaces another.
+                if "Could not parse script result" not in str(error) or \
+                        time.monotonic() > deadline:
+                    raise
+                value = None
             if value:
                 return value
             if time.monotonic() > deadline:
@@ -249,12 +256,29 @@ class Browser:
             "const frame = () => (--left ? requestAnimationFrame(frame) : done(true));"
             "requestAnimationFrame(frame);", count)
 
+    def wait_until_still(self):
+        """Waits until the page's scroll position has stayed the same over two
+        animation frames."""
+        self.async_script("""
+            const done = arguments[0];
+            let last = null, still = 0;
+            function frame() {
+              const now = scrollX + ',' + scrollY;
+              still = now === last ? still + 1 : 0;
+              last = now;
+              if (still === 2) done(now); else requestAnimationFrame(frame);
+            }
+            requestAnimationFrame(frame);""")
+
     def click(self, id_):
         """A click (with touch: a tap) at the centre of the element ID_."""
         kind = "touch" if self.touch else "mouse"
-        # A user scrolls to what they click first.
+        # A user scrolls to what they click first, and aims once the page stands
+        # still: Firefox and WebKit scroll a frame or more later (after a key,
+        # a focus moved by the page).
         self.script("document.getElementById(arguments[0])"
                     ".scrollIntoView({block: 'nearest', inline: 'nearest'})", id_)
+        self.wait_until_still()
         self._perform([{"type": "pointer", "id": kind, "parameters": {"pointerType": kind},
                         "actions": [{"type": "pointerMove", "duration": 0, "x": 0, "y": 0,
                                      "origin": self._origin(id_)},
@@ -280,6 +304,12 @@ class Browser:
     def type_into(self, id_, text):
         self.click(id_)
         self.type(text)
+
+    def insert_text(self, text):
+        """Puts TEXT into the focused element at once, as a paste or an input
+        method does (the keys of an action cannot type a character beyond the BMP
+        in every engine)."""
+        raise Unsupported(f"{self.name}: its driver cannot insert text as an input method does")
 
     # The element's state, read the same way in every engine.
 
@@ -369,8 +399,12 @@ class _Selenium(Browser):
             self.driver.execute(Command.W3C_CLEAR_ACTIONS)
 
     def _origin(self, id_):
-        from selenium.webdriver.common.by import By
-        return self.driver.find_element(By.ID, id_)
+        # The element as a script finds it (WebKitWebDriver's own search has been
+        # seen to miss an element that the page's scripts find).
+        element = self.script("return document.getElementById(arguments[0])", id_)
+        if element is None:
+            raise ScriptError(f"{self.name}: no element {id_}")
+        return element
 
     def windows(self):
         try:
@@ -384,10 +418,12 @@ class _Selenium(Browser):
         self.driver.switch_to.window(handle)
 
     def set_viewport(self, width, height):
-        # The window's frame and toolbars take what the viewport does not.
-        for _ in range(3):
+        # The window's frame and toolbars take what the viewport does not; the
+        # window manager may take a moment to resize the window.
+        wanted = [width, height]
+        for _ in range(5):
             inner = self.script("return [innerWidth, innerHeight]")
-            if inner == [width, height]:
+            if inner == wanted:
                 return
             outer = self.driver.get_window_size()
             self.driver.set_window_size(outer["width"] + width - inner[0],
@@ -395,8 +431,8 @@ class _Selenium(Browser):
             # WebKitGTK's window takes its new size a moment later.
             with contextlib.suppress(TimeoutError):
                 self.wait_for("return innerWidth !== arguments[0] || innerHeight !== arguments[1]",
-                              *inner, seconds=10)
-        raise Unsupported(f"{self.name}: the viewport stays {inner}, not {width} x {height}")
+                              *inner, seconds=5)
+        raise RuntimeError(f"{self.name}: the viewport stays {inner}, not {width} x {height}")
 
 
 def _loopback_service(service_class):
@@ -460,6 +496,9 @@ class Chromium(_Selenium):
 
     def cdp(self, command, **parameters):
         return self.driver.execute_cdp_cmd(command, parameters)
+
+    def insert_text(self, text):
+        self.cdp("Input.insertText", text=text)
 
     def screenshot(self):
         return base64.b64decode(self.cdp("Page.captureScreenshot", format="png")["data"])
@@ -600,8 +639,12 @@ class Firefox(Browser):
             self.set_viewport(*viewport)
             self.nodes = {}
             if touch:
-                self.command("emulation.setTouchOverride", maxTouchPoints=5,
-                             contexts=[self.context])
+                try:
+                    self.command("emulation.setTouchOverride", maxTouchPoints=5,
+                                 contexts=[self.context])
+                except Unsupported:
+                    raise Unsupported(f"firefox {self.version}: no touch emulation "
+                                      "(emulation.setTouchOverride)") from None
         except BaseException:
             self.quit()
             raise
@@ -633,8 +676,7 @@ class Firefox(Browser):
                 self.events.append(message)
             elif message["id"] == self.next_id:
                 if message.get("type") == "error" or "error" in message:
-                    if message.get("error") == "unsupported operation" or \
-                            message.get("error") == "unknown command":
+                    if message.get("error") == "unknown command":
                         raise Unsupported(f"firefox: {method}: {message.get('message')}")
                     raise RuntimeError(f"firefox: {method}: {message.get('error')}: "
                                        f"{message.get('message')}")
@@ -795,7 +837,8 @@ class WebKit(_Selenium):
                        GDK_BACKEND="x11", NO_AT_BRIDGE="1", GTK_A11Y="none",
                        HOME=home, XDG_CONFIG_HOME=f"{home}/config",
                        XDG_CACHE_HOME=f"{home}/cache", XDG_DATA_HOME=f"{home}/data",
-                       XDG_RUNTIME_DIR=home, **(environment or {}))
+                       XDG_RUNTIME_DIR=home, MESA_SHADER_CACHE_DISABLE="true",
+                       **(environment or {}))
             # No session bus on a fresh machine: none is asked for.
             env.pop("DBUS_SESSION_BUS_ADDRESS", None)
             env["DBUS_SESSION_BUS_ADDRESS"] = "disabled:"
@@ -836,6 +879,29 @@ class WebKit(_Selenium):
         copy.parent.mkdir(exist_ok=True)
         copy.write_text(instrumented, encoding="utf-8")
         return copy.as_uri()
+
+    # WebKitWebDriver returns from an action before the page has handled its
+    # events, and a script run next may come first: each action waits until the
+    # page has seen the last of its events (a pointer's or a key's release).
+    COUNTER = """
+        if (!window.adderSimInputs) {
+          window.adderSimInputs = 0;
+          for (const type of ['pointerup', 'keyup'])
+            window.addEventListener(type, () => ++window.adderSimInputs, true);
+        }
+        return window.adderSimInputs;"""
+
+    def _perform(self, sources):
+        released = sum(1 for source in sources for action in source["actions"]
+                       if action["type"] in ("pointerUp", "keyUp"))
+        seen = self.script(self.COUNTER)
+        super()._perform(sources)
+        from selenium.common.exceptions import NoSuchWindowException
+        # (A document that the action opened has no counter, and a window that
+        # it closed no document: nothing to wait for.)
+        with contextlib.suppress(NoSuchWindowException):
+            self.wait_for("return window.adderSimInputs === undefined"
+                          "  || window.adderSimInputs >= arguments[0]", seen + released)
 
     def quit(self):
         if hasattr(self, "driver"):
@@ -879,6 +945,7 @@ import unittest  # noqa: E402
 PAGE = None
 ENGINE = None
 RATIO = None
+SKIPPED = 77  # the exit status of a run that skipped every test
 
 
 class PageTestCase(unittest.TestCase):
@@ -927,4 +994,9 @@ def main(usage):
     if not pathlib.Path(PAGE).is_file():
         sys.exit(f"no page at {PAGE}: build it with scripts/web")
     print(f"{ENGINE} at ratio {RATIO}: {version(ENGINE)}", file=sys.stderr)
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    outcome = unittest.main(argv=sys.argv[:1], verbosity=2, exit=False).result
+    if not outcome.wasSuccessful():
+        sys.exit(1)
+    # A run whose every test was skipped (the engine could not start, say) is
+    # no pass: CTest reports it as skipped (SKIP_RETURN_CODE).
+    sys.exit(SKIPPED if outcome.testsRun <= len(outcome.skipped) else 0)

@@ -300,7 +300,7 @@ class Phone(DeviceTest):
             ("touch-Command3", None, lambda: self.assertTrue(self.status().startswith("ลำดับที่ 1 "))),
             ("touch-Command3", None, lambda: self.assertTrue(self.browser.enabled("Command2"))),
             ("touch-Command2", None, lambda: self.assertFalse(self.browser.enabled("Command2"))),
-            ("touch-Command1", None, lambda: self.assertTrue(self.status().endswith("ผลบวกคือ 12"))),
+            ("touch-Command1", None, lambda: self.assertTrue(self.status().endswith("ผลบวกในฐานสิบคือ 12"))),
         ]
         for id_, text, check in steps:
             with self.subTest(control=id_):
@@ -320,7 +320,7 @@ class Phone(DeviceTest):
         # Enter in a twin box calculates, as in the window's.
         self.browser.click("touch-Text2")
         self.browser.key(Keys.ENTER)
-        self.assertTrue(self.status().endswith("ผลบวกคือ 10"))
+        self.assertTrue(self.status().endswith("ผลบวกในฐานสิบคือ 10"))
         # Command4's twin ends the program.
         self.browser.click("touch-Command4")
         self.assertTrue(self.browser.displayed("ended"))
