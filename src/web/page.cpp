@@ -20,8 +20,8 @@ using emscripten::val;
 using namespace layout::widgets;
 
 // The fit control says what a press of it does: fit the window into the
-// browser's window, or, while it is fitted, undo that.
-constexpr std::string_view FitCaption = "ขยายให้พอดีกับหน้าต่างเบราว์เซอร์";
+// browser's window, larger or smaller, or, while it is fitted, undo that.
+constexpr std::string_view FitCaption = "ปรับขนาดให้พอดีกับหน้าต่างเบราว์เซอร์";
 constexpr std::string_view UnfitCaption = "กลับเป็นขนาดปกติ";
 
 /// "Name" or "Name-index" for an element of a control array.
@@ -166,11 +166,8 @@ void Page::describeSurface()
 
 void Page::describeLabel(int label)
 {
-    const std::string caption = form::utf8(m_form.caption(label));
-    std::string text = form::labelAccessibleName(label);
-    if (caption.find_first_not_of(' ') != std::string::npos)
-        text += " " + caption;
-    setText(m_labelItems[std::size_t(label)], text);
+    setText(m_labelItems[std::size_t(label)],
+            form::labelDescription(label, form::utf8(m_form.caption(label))));
 }
 
 void Page::describeWire(int net)

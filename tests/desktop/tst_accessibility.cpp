@@ -60,7 +60,7 @@ private slots:
         // Names say which bit of which operand a box shows.
         QCOMPARE(surface->child(SurfaceAccessible::labelChild(findLabel("PrimaryGate3", 2)))
                      ->text(QAccessible::Name),
-                 QStringLiteral("ส่วนของบิต 2: บิต 2 ของตัวเลขตัวแรก"));
+                 QStringLiteral("ส่วนของบิต 2 กล่องบิต 2 ของตัวเลขตัวแรก"));
         QCOMPARE(surface->child(SurfaceAccessible::shapeChild(findShape("Circle_Loop")))
                      ->text(QAccessible::Name),
                  QStringLiteral("วงกลมรอบเกตลำดับที่ 9"));

@@ -281,8 +281,8 @@ poll "$window_wait" has_window || give_up "the main window appears within ${wind
 pass "the main window appears"
 
 readonly title='โปรแกรมจำลองวงจรบวกเลข :'
-readonly text1='ตัวเลขตัวแรก (ไม่เกินสองหลัก)'
-readonly text2='ตัวเลขตัวที่สอง (ไม่เกินสองหลัก)'
+readonly text1='ตัวเลขตัวแรก ไม่เกินสองหลัก'
+readonly text2='ตัวเลขตัวที่สอง ไม่เกินสองหลัก'
 readonly calculate='คำนวณ'
 readonly previous='ลำดับที่ผ่านมา'
 readonly next='ลำดับต่อไป'

@@ -281,7 +281,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.element("Text1").get_property("maxLength"), 2)
         self.assertEqual(self.element("Command3").text, "ลำดับต่อไป")
         self.assertEqual(self.element("Text1").get_attribute("aria-label"),
-                         "ตัวเลขตัวแรก (ไม่เกินสองหลัก)")
+                         "ตัวเลขตัวแรก ไม่เกินสองหลัก")
         self.assertEqual(self.element("Picture24-1").get_attribute("alt"),
                          "ลำดับที่ 49 เกตออร์")
 
@@ -358,9 +358,10 @@ class PageTest(unittest.TestCase):
         # What the canvas tells a screen reader follows it: the answer, the sum's
         # wires, the ring of the last gate.
         self.assertIn("ผลบวกในฐานสิบ 12", self.described())
+        self.assertIn("กรอกตัวเลข", self.described())  # a design caption, said once
         shown = self.described("img")
         self.assertIn("สายผลบวกบิต 0 ค่า 0", shown)
-        self.assertIn("สายผลบวกบิต 2 ค่า 1 (สีแดง)", shown)
+        self.assertIn("สายผลบวกบิต 2 ค่า 1 สีแดง", shown)
         self.assertEqual([r for r in shown if r.startswith("วงกลมรอบเกต")], ["วงกลมรอบเกตลำดับที่ 49"])
 
     def test_enter_calculates_and_page_keys_step(self):
@@ -378,7 +379,7 @@ class PageTest(unittest.TestCase):
         shown = self.described("img")
         self.assertIn("วงกลมรอบเกตลำดับที่ 1", shown)
         self.press(Keys.PAGE_UP)  # previous is disabled: it only says so
-        self.assertEqual(self.status(), "ลำดับที่ผ่านมากดไม่ได้")
+        self.assertEqual(self.status(), "กดปุ่มลำดับที่ผ่านมาไม่ได้")
         self.assertEqual(self.described("img"), shown)
         # The window's keys do not act with another key held, nor outside the
         # window, where they scroll the page as usual.
@@ -426,7 +427,7 @@ class PageTest(unittest.TestCase):
                 for bit in range(4):
                     self.assertColour(inside_box(1335 - 255 * bit, 345), BLACK,
                                       f"PrimaryGate1({bit}) of '{typed}'")
-        self.assertEqual(self.element("fit").text, "ขยายให้พอดีกับหน้าต่างเบราว์เซอร์")
+        self.assertEqual(self.element("fit").text, "ปรับขนาดให้พอดีกับหน้าต่างเบราว์เซอร์")
 
     def test_typed_text_is_never_markup(self):
         self.type_into("Text1", "<b")
@@ -559,7 +560,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.script("return document.getElementById('surface').width"),
                          CLIENT_WIDTH * RATIO)
         self.assertEqual(self.script("return location.hash"), "")
-        self.assertEqual(self.element("fit").text, "ขยายให้พอดีกับหน้าต่างเบราว์เซอร์")
+        self.assertEqual(self.element("fit").text, "ปรับขนาดให้พอดีกับหน้าต่างเบราว์เซอร์")
         self.script("location.hash = '#fit'")
         WebDriverWait(self.driver, WAIT_SECONDS).until(
             lambda d: d.execute_script("return document.getElementById('surface').width")
