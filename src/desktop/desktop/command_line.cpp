@@ -182,8 +182,8 @@ CommandLine readCommandLine(const QStringList &arguments, QtOptions qtOptions)
                                                     "version and end."));
     const QCommandLineOption scale(
         QStringList{QStringLiteral("scale")},
-        QStringLiteral("ขยายทั้งหน้าต่าง FACTOR เท่า สำหรับฉายบนโปรเจกเตอร์ FACTOR เป็น 1 ถึง 4 "
-                       "เพิ่มทีละ 0.25 หรือ max คือใหญ่ที่สุดที่พอดีกับจอ\nDraw the whole window FACTOR "
+        QStringLiteral("ขยายทั้งหน้าต่าง FACTOR เท่า สำหรับฉายด้วยโปรเจกเตอร์ FACTOR เป็น 1 ถึง 4 "
+                       "เพิ่มทีละ 0.25 หรือ max เพื่อให้ใหญ่ที่สุดที่พอดีกับจอ\nDraw the whole window FACTOR "
                        "times larger, for a projector: 1 to 4 in steps of 0.25, or max for "
                        "the largest that fits the screen."),
         QStringLiteral("FACTOR"));
