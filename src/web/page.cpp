@@ -3,6 +3,7 @@
 #include "dom.h"
 #include "fonts.h"
 #include "form/accessible_names.h"
+#include "form/operand_text.h"
 #include "form/text.h"
 
 #include <emscripten/bind.h>
@@ -99,8 +100,8 @@ Page::Page(val pictures)
         if (spec.kind == layout::WidgetKind::TextBox) {
             widget = appendElement(m_root, "input");
             widget.set("type", std::string("text"));
-            // Counted in UTF-16 units, as the desktop's boxes count them.
-            widget.set("maxLength", spec.maxLength);
+            // No maxLength: a browser counts it in UTF-16 units and in
+            // clusters of its own; input() keeps whole characters.
             widget.set("autocomplete", std::string("off"));
             widget.set("spellcheck", false);
             setAttribute(widget, "aria-label", form::widgetAccessibleName(i));
@@ -244,12 +245,24 @@ void Page::input(val event)
     // An input method's text counts once it is committed, as on the desktop.
     if (m_ended || event["isComposing"].isTrue())
         return;
-    const val target = event["target"];
-    const std::u16string text = target["value"].as<std::u16string>();
-    if (target == m_widgets[Text1])
-        forward([&] { m_form.Text1_Change(text); });
-    else if (target == m_widgets[Text2])
-        forward([&] { m_form.Text2_Change(text); });
+    val target = event["target"];
+    const int widget =
+        target == m_widgets[Text1] ? Text1 : (target == m_widgets[Text2] ? Text2 : -1);
+    if (widget < 0)
+        return;
+    // At most the box's number of whole characters, as on the desktop.
+    const std::u16string typed = target["value"].as<std::u16string>();
+    const form::BoxText box =
+        form::fitToLength(m_form.text(widget), typed, target["selectionEnd"].as<std::size_t>(),
+                          std::size_t(layout::Widgets[std::size_t(widget)].maxLength));
+    if (box.text != typed) {
+        target.set("value", box.text);
+        target.call<void>("setSelectionRange", box.cursor, box.cursor);
+    }
+    if (widget == Text1)
+        forward([&] { m_form.Text1_Change(box.text); });
+    else
+        forward([&] { m_form.Text2_Change(box.text); });
 }
 
 void Page::click(val event)

@@ -4,6 +4,7 @@
 #include "desktop/colours.h"
 #include "desktop/fonts.h"
 #include "desktop/main_window.h"
+#include "desktop/operand_box.h"
 #include "desktop/surface.h"
 #include "layout/palette.h"
 #include "layout/tables.h"
@@ -98,8 +99,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QLineEdit *text1 = window.textBox(layout::widget("Text1"));
         QCOMPARE(QApplication::focusWidget(), text1);
-        QCOMPARE(text1->maxLength(), 2);
-        QCOMPARE(window.textBox(layout::widget("Text2"))->maxLength(), 2);
+        for (int box : {layout::widget("Text1"), layout::widget("Text2")})
+            QCOMPARE(qobject_cast<desktop::OperandBox *>(window.textBox(box))->maxCharacters(), 2);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), window.textBox(layout::widget("Text2")));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -278,7 +278,6 @@ class PageTest(unittest.TestCase):
                     "return [box.left - form.left, box.top - form.top, box.width, box.height];",
                     name)
                 self.assertEqual(tuple(round(v) for v in actual), expected)
-        self.assertEqual(self.element("Text1").get_property("maxLength"), 2)
         self.assertEqual(self.element("Command3").text, "ลำดับต่อไป")
         self.assertEqual(self.element("Text1").get_attribute("aria-label"),
                          "ตัวเลขตัวแรก ไม่เกินสองหลัก")
@@ -307,6 +306,35 @@ class PageTest(unittest.TestCase):
             seen.append(self.script("return document.activeElement.id"))
         # Previous is disabled until the first step.
         self.assertEqual(seen[:5], ["Text2", "Command1", "Command3", "Command4", "Label4"])
+
+    def test_operand_boxes_keep_whole_characters(self):
+        # Typed key by key, and inserted at once as a paste or an input method
+        # does (the driver types no character beyond the BMP): at most two
+        # code points, never half of an emoji.
+        def insert(id_, text):
+            self.element(id_).click()
+            self.driver.execute_cdp_cmd("Input.insertText", {"text": text})
+
+        cases = [
+            ("Text1", "", "e\u0301x", "e\u0301"),
+            ("Text1", "ปู่", "", "ปู"),
+            ("Text2", "", "\U0001F600\U0001F600\U0001F600", "\U0001F600\U0001F600"),
+            ("Text2", "9", "ปู่", "9ป"),
+            ("Text1", "5", "\U0001F600\U0001F600", "5\U0001F600"),
+        ]
+        for id_, typed, inserted, held in cases:
+            with self.subTest(box=id_, typed=typed, inserted=inserted):
+                # Emptied as a user does, so that the form sees it.
+                (self.actions().click(self.element(id_)).key_down(Keys.CONTROL).send_keys("a")
+                 .key_up(Keys.CONTROL).send_keys(Keys.BACKSPACE + typed).perform())
+                if inserted:
+                    insert(id_, inserted)
+                self.assertEqual(self.element(id_).get_property("value"), held)
+                # The cursor stands after what went in.
+                self.assertEqual(self.element(id_).get_property("selectionEnd"),
+                                 len(held.encode("utf-16-le")) // 2)
+        # The form reads what the box holds: "5" and an emoji is 5, whose bit 0 is 1.
+        self.assertEqual(self.pixel(*inside_box(1335, 345)), RED)
 
     # --- a calculation, as the desktop's end-to-end test makes it ------------
 
@@ -434,16 +462,17 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.element("Text1").get_property("value"), "<b")
         # A character that is no number reads as 0; all its bits are black.
         self.assertColour(inside_box(1335, 345), BLACK, "PrimaryGate1(0) of '<b'")
-        # Longer markup than a box takes, pasted as a script can put it: it reaches
-        # the window, and its screen-reader text, as text.
+        # Longer markup than a box takes, put there as a script can: the box keeps
+        # its first two characters, which reach the window, and its screen-reader
+        # text, as text.
         images = self.script("return document.images.length")
         self.script("const box = document.getElementById('Text2');"
-                    "box.value = '<b>1</b><img src=x onerror=alert(1)>';"
+                    "box.value = '<i>1</i><img src=x onerror=alert(1)>';"
                     "box.dispatchEvent(new Event('input'));")
-        self.assertEqual(self.script("return document.getElementsByTagName('b').length"), 0)
+        self.assertEqual(self.element("Text2").get_property("value"), "<i")
+        self.assertEqual(self.script("return document.getElementsByTagName('i').length"), 0)
         self.assertEqual(self.script("return document.images.length"), images)
-        self.assertIn("<b>1</b><img src=x onerror=alert(1)>",
-                      " ".join(self.described()))
+        self.assertIn("จำนวนที่สอง แบบเลขฐานสิบ <i", " ".join(self.described()))
 
     # --- whole device pixels ----------------------------------------------
 
