@@ -259,7 +259,7 @@ QString scaleNote(const ScaleRequest &request, int fittedQuarters, bool fits)
 
 QString ignoredScaleFactorNote(const QString &value)
 {
-    return twoLines(QStringLiteral("ไม่ใช้ QT_SCALE_FACTOR=%1 เพราะต้องเป็น 1 ถึง 4 ทีละ 0.25 "
+    return twoLines(QStringLiteral("ไม่ใช้ QT_SCALE_FACTOR=%1 เพราะต้องเป็น 1 ถึง 4 เพิ่มทีละ 0.25 "
                                    "จึงเปิดหน้าต่างขนาด 1 เท่า")
                         .arg(value),
                     QStringLiteral("ignoring QT_SCALE_FACTOR=%1, which must be from 1 to 4 in "
