@@ -19,6 +19,24 @@ using emscripten::val;
 
 using namespace layout::widgets;
 
+// KeyboardEvent.location of a key of the numeric keypad.
+constexpr int KeypadLocation = 3;
+
+// Labels that only decorate (the stages' shadows and panels, the empty box
+// beside the result row) and frames that only outline: nothing for a
+// screen reader.
+bool isDecoration(int label)
+{
+    const layout::LabelSpec &spec = layout::Labels[std::size_t(label)];
+    return spec.layer == layout::Layer::Shadow || spec.layer == layout::Layer::Panel ||
+           spec.name == "Label1";
+}
+
+bool isFrame(int shape)
+{
+    return !layout::isCircle(shape);
+}
+
 /// "Name" or "Name-index" for an element of a control array.
 std::string elementId(std::string_view name, int index)
 {
@@ -66,9 +84,9 @@ Page::Page(val pictures)
     // The window's caption: the document's title and the title bar above
     // the window.
     document.set("title", std::string(layout::MainCaption));
+    // The title bar is the page's heading; the window's controls need no
+    // group of their own, which a reader would name with the same words.
     setText(byId("caption"), layout::MainCaption);
-    setAttribute(m_root, "role", "group");
-    setAttribute(m_root, "aria-label", layout::MainCaption);
     m_icon = appendElement(document["head"], "link");
     m_icon.set("rel", std::string("icon"));
     m_icon.set("href", pictures["window_icon"]);
@@ -136,11 +154,24 @@ Page::~Page()
 // What the canvas shows, for a screen reader, as the desktop's surface
 // tells it: each label with its caption, each ring while it shows, each
 // wire with its value. The canvas's own content is not drawn.
+// The decorations are left out; the stages' block areas, which name the
+// groups of gates, come after what the window shows, so that a reader meets
+// the numbers first. The credits label is told by its link.
 void Page::describeSurface()
 {
+    val document = web::document();
     for (int i = 0; i < int(layout::Labels.size()); ++i)
-        m_labelItems.push_back(appendElement(m_canvas, "p"));
+        m_labelItems.push_back(document.call<val>("createElement", std::string("p")));
+    for (bool blocks : {false, true})
+        for (int i = 0; i < int(layout::Labels.size()); ++i)
+            if (!isDecoration(i) && i != layout::CreditsLink &&
+                (layout::Labels[std::size_t(i)].layer == layout::Layer::Block) == blocks)
+                m_canvas.call<void>("appendChild", m_labelItems[std::size_t(i)]);
     for (int i = 0; i < int(layout::Shapes.size()); ++i) {
+        if (isFrame(i)) {
+            m_shapeItems.push_back(val::null());
+            continue;
+        }
         val ring = appendElement(m_canvas, "p");
         setAttribute(ring, "role", "img");
         setAttribute(ring, "aria-label", form::shapeAccessibleName(i));
@@ -154,16 +185,18 @@ void Page::describeSurface()
     for (int i = 0; i < int(layout::Labels.size()); ++i)
         describeLabel(i);
     for (int i = 0; i < int(layout::Shapes.size()); ++i)
-        m_shapeItems[std::size_t(i)].set("hidden", !m_form.isShapeVisible(i));
+        if (!isFrame(i))
+            m_shapeItems[std::size_t(i)].set("hidden", !m_form.isShapeVisible(i));
     for (int net = 1; net <= layout::NetCount; ++net)
         describeWire(net);
 }
 
 void Page::describeLabel(int label)
 {
+    // A label whose name is its caption says it once.
     const std::string caption = form::utf8(m_form.caption(label));
     std::string text = form::labelAccessibleName(label);
-    if (caption.find_first_not_of(' ') != std::string::npos)
+    if (caption.find_first_not_of(' ') != std::string::npos && caption != text)
         text += " " + caption;
     setText(m_labelItems[std::size_t(label)], text);
 }
@@ -188,7 +221,8 @@ void Page::applyChanges()
     for (int label : changes.captions)
         describeLabel(label);
     for (int shape : changes.shapes)
-        m_shapeItems[std::size_t(shape)].set("hidden", !m_form.isShapeVisible(shape));
+        if (!isFrame(shape))
+            m_shapeItems[std::size_t(shape)].set("hidden", !m_form.isShapeVisible(shape));
     int lastNet = 0;
     for (int segment : changes.segments) {
         const int net = layout::Segments[std::size_t(segment)].net;
@@ -295,12 +329,13 @@ void Page::keyDown(val event)
     // The window's keys act while the keyboard is in the window (or nowhere);
     // elsewhere, as on the fit control, the page scrolls as usual.
     const bool inWindow = target == document()["body"] || m_root.call<bool>("contains", target);
+    const bool keypad = event["location"].as<int>() == KeypadLocation;
     if (key == "Enter" && (target == m_widgets[Text1] || target == m_widgets[Text2])) {
         event.call<void>("preventDefault");
         forward([&] { m_form.Command1_Click(); });
-    } else if (key == "Enter" && target["tagName"].as<std::string>() == "BUTTON" && inWindow) {
-        // The window's buttons take Space, not Enter, as the desktop's do.
-        event.call<void>("preventDefault");
+    } else if (keypad) {
+        // The keypad's Page Down and Page Up (3 and 9 with Num Lock off)
+        // are a screen reader's review keys: left to it.
     } else if (key == "PageDown" && !modified && inWindow) {
         event.call<void>("preventDefault");
         forward([&] { m_form.keyPageDown(); });
@@ -393,6 +428,9 @@ void Page::endProgram()
 
 void Page::showCredits()
 {
+    // The last sentence would be read again as the window comes back from
+    // under the modal box: the status is emptied first, which is not spoken.
+    setText(m_status, "");
     m_credits.open();
 }
 
