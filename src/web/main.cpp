@@ -90,13 +90,17 @@ void openWindow()
 }
 
 // Starts the program anew after it ended: a new window, as a new start gives.
+//
+// The new window takes the focus into Text1 while the notice's button still
+// has it, and the notice goes only then: a screen reader (Orca in Chromium)
+// whose focus is removed from under it finds the new focus in silence and
+// stays in browse mode, where the first digit typed would be its command.
 void onRestart(val)
 {
     page.reset();
-    web::byId("ended").set("hidden", true);
     web::byId("form")["style"].set("display", std::string());
-    web::byId("caption")["style"].set("display", std::string());
     openWindow();
+    web::byId("ended").set("hidden", true);
 }
 
 // A moment of the start-up, for the benchmark.

@@ -420,7 +420,6 @@ void Page::endProgram()
     m_ended = true;
     m_credits.close();
     byId("form")["style"].set("display", std::string("none"));
-    byId("caption")["style"].set("display", std::string("none"));
     byId("ended").set("hidden", false);
     byId("restart").call<void>("focus");
     val::global("window").call<void>("close");

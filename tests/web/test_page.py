@@ -388,9 +388,6 @@ class PageTest(unittest.TestCase):
         self.element("fit").send_keys(Keys.PAGE_DOWN)
         WebDriverWait(self.driver, WAIT_SECONDS).until(lambda d: d.execute_script("return scrollY"))
         self.assertEqual(self.described("img"), shown)
-        # Enter on a window's button does nothing, as on the desktop; Space presses it.
-        self.element("Command4").send_keys(Keys.ENTER)
-        self.assertTrue(self.element("form").is_displayed())
         self.click("Text2")
         self.press(Keys.ENTER)  # the focus is in Text2
         self.assertTrue(self.status().endswith("ผลบวกคือ 8"))

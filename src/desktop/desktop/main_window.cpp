@@ -233,6 +233,10 @@ void MainWindow::endProgram()
 void MainWindow::showCredits()
 {
     AboutBox::showModal(this);
+    // Back to the window, with the focus where it was (the credits label when
+    // the keyboard opened the box): not every window manager activates the
+    // owner of a closed box, and a screen reader follows the active window.
+    activateWindow();
 }
 
 void MainWindow::showEvent(QShowEvent *event)
