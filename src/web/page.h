@@ -24,6 +24,8 @@ public:
     Page &operator=(const Page &) = delete;
 
     const form::MainForm &form() const { return m_form; }
+    /// Whether the program has ended: the window takes no more input.
+    bool hasEnded() const { return m_ended; }
 
     // The events of the page's elements.
     void input(emscripten::val event);

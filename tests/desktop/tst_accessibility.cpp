@@ -57,8 +57,8 @@ int creditsOpenedBy(const std::function<void()> &act)
     });
     closer.start(10);
     act();
-    // A box opened by the last key is shown by now: its modal loop runs
-    // inside the key's handling.
+    // The box opens once the key has been handled.
+    QTest::qWait(100);
     return opened;
 }
 

@@ -20,7 +20,7 @@
 #   - Tab after the exit button reaches the credits label; Enter opens the
 #     credits box, whose title Orca says; Esc closes it, and no step's
 #     sentence is said again;
-#   - Shift+Tab and Space on the exit button end the program with status 0
+#   - Tab round the window and Space on the exit button end the program with status 0
 #     (under the sanitizer build: no leak or error report).
 #
 # Usage: run_orca.sh path/to/adder-sim path/to/form_says
@@ -44,8 +44,10 @@ done
 program=$(realpath "$program")
 form_says=$(realpath "$form_says")
 here=$(cd "$(dirname "$0")" && pwd)
-# Under the sanitizer build: leaks of system libraries only (see lsan.supp).
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan.supp"
+# Under the sanitizer build: leaks of system libraries only (see lsan.supp),
+# told by whole stacks, which the libraries' frames without frame pointers
+# cut short otherwise.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan.supp:fast_unwind_on_malloc=0"
 
 # shellcheck source=SCRIPTDIR/orca_session.sh
 source "$here/orca_session.sh"
@@ -145,7 +147,9 @@ drive() {
     closed=$(utterances | wc -l)
     # Orca says what comes after the closing, if anything, within a moment.
     sleep 2
-    press "$quit" shift+Tab
+    # Round the tab order to the exit button: Text1, Text2, calculate,
+    # previous, exit (next is disabled).
+    press "$quit" Tab Tab Tab Tab Tab
 }
 said_more() {
     (($(utterances | wc -l) > $1))
@@ -282,7 +286,7 @@ if [[ -n $closed ]]; then
         fail "no step's sentence is said again as the credits box closes; Orca said: $again"
     fi
 fi
-expect "Shift+Tab: Orca names the exit button" "$quit"
+expect "Tab round the window: Orca names the exit button" "$quit"
 
 if [[ $exit_status == 0 ]]; then
     pass "Space on the exit button ends the program with status 0"

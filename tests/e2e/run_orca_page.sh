@@ -74,7 +74,7 @@ quit=$("$form_says" widget Command4)
 link=$("$form_says" label Label4)
 presses=(next next calculate previous)
 mapfile -t sentence < <("$form_says" sentences 5 3 "${presses[@]}")
-mapfile -t after_restart < <("$form_says" sentences 5 1 next)
+mapfile -t after_restart < <("$form_says" sentences 6 1 next)
 
 # Chromium shows the page and Orca has named the box with the focus.
 if ! poll "$window_wait" said_times "$text1" 1; then
@@ -115,8 +115,8 @@ drive() {
     sleep 3
     press "$text1" Return || return 1
     sleep 2
-    # 5 would be Orca's key for the next heading of level 5 in browse mode.
-    type_digit 5 || return 1
+    # 6 would be Orca's key for the next heading of level 6 in browse mode.
+    type_digit 6 || return 1
     press "$text2" Tab || return 1
     type_digit 1 || return 1
     press "${after_restart[0]}" Next
@@ -149,7 +149,7 @@ expect "Tab: Orca names the exit button" "$quit"
 expect "Tab: Orca names the credits label" "$link"
 expect "Enter on it opens the credits box: Orca says its title" "$credits_title"
 expect "after the restart Orca names Text1" "$text1"
-expect "the first digits after the restart are typed: step 1 of 5 + 1" "${after_restart[0]}"
+expect "the first digits after the restart are typed: step 1 of 6 + 1" "${after_restart[0]}"
 
 # Each sentence once for each press, and no doubled name.
 for ((i = 0; i < ${#sentence[@]}; i++)); do

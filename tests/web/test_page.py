@@ -500,7 +500,9 @@ class PageTest(unittest.TestCase):
         WebDriverWait(self.driver, WAIT_SECONDS).until(lambda d: d.execute_script("return scrollY"))
         self.click("restart")
         self.assertTrue(self.element("form").is_displayed())
-        self.assertFalse(self.element("ended").is_displayed())
+        # The notice goes a moment after the window is back.
+        WebDriverWait(self.driver, WAIT_SECONDS).until(
+            lambda d: not self.element("ended").is_displayed())
         # A new start: both boxes empty, next disabled, every wire red again.
         self.assertEqual(self.element("Text1").get_property("value"), "")
         self.assertFalse(self.element("Command3").is_enabled())

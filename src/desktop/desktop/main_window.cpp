@@ -126,8 +126,13 @@ MainWindow::MainWindow(QWidget *parent)
     m_creditsLink->setAccessibleName(
         QString::fromStdString(form::labelAccessibleName(layout::CreditsLink)));
     m_creditsLink->setGeometry(Surface::labelArea(layout::CreditsLink));
-    connect(m_creditsLink, &CreditsLink::clicked, this,
-            [this] { forward([&] { m_form.labelClicked(layout::CreditsLink); }); });
+    // Queued: the box's modal loop runs after the key or click that opens
+    // it has been handled, not inside it, where the accessibility bridge
+    // still holds a copy of the key for the screen reader.
+    connect(
+        m_creditsLink, &CreditsLink::clicked, this,
+        [this] { forward([&] { m_form.labelClicked(layout::CreditsLink); }); },
+        Qt::QueuedConnection);
 
     setTabOrder(text1, text2);
     setTabOrder(text2, button(Command1));
