@@ -5,7 +5,8 @@
 //     first-frame <ns since the process started> <CLOCK_REALTIME ns>
 // on stdout once the first frame is painted, and with
 // ADDER_SIM_FIRST_FRAME=exit the program quits right after it. Built only
-// into the benchmark copies of the programs, never into adder-sim itself.
+// into the benchmark copies of the programs (adder-sim-probe through
+// startup_probe.cpp), never into adder-sim itself.
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,10 +1,13 @@
 # The Thai font that adder-sim carries inside itself, for machines that have
 # none installed: Noto Sans Thai UI Regular (SIL Open Font License 1.1, see
 # LICENSES/NotoSansThaiUI-OFL.txt) from Debian's fonts-noto-ui-core, renamed
-# to the family "adder-sim Thai" and cut down with pyftsubset to the Thai
-# block, Basic Latin and the punctuation of the program's texts, with every
-# OpenType feature (Thai needs GSUB ccmp and GPOS mark and mkmk) and the
-# font's TrueType hinting, which keeps stems sharp at 11 to 16 pixels.
+# to the family "adder-sim Thai", given the Latin letters, digits and signs of
+# DejaVu Sans (Bitstream Vera licence, DejaVu changes in the public domain,
+# see LICENSES/DejaVu-LICENSE.txt) from fonts-dejavu-core, which it lacks,
+# and cut down with pyftsubset to the Thai block, Basic Latin and the
+# punctuation of the program's texts, with every OpenType feature (Thai needs
+# GSUB ccmp and GPOS mark and mkmk) and the Thai font's TrueType hinting,
+# which keeps stems sharp at 11 to 16 pixels.
 #
 #   include(ThaiFont)
 #   adder_sim_thai_font_subset(OUTPUT <file> [FORMAT ttf|woff2])
@@ -30,10 +33,10 @@ set(ADDER_SIM_THAI_FONT_FAMILY "adder-sim Thai")
 # into the credits texts), Basic Latin, the no-break space, the zero-width
 # space, non-joiner and joiner that Thai text carries between words, the
 # hyphen, the quotation marks of the credits texts and the dotted circle on
-# which a shaper shows a lone Thai mark. Characters that the font lacks
-# (Noto Sans Thai UI has no Latin letters or digits) come from the system's
-# Latin font. A new character outside these ranges in a text of the program
-# goes here too.
+# which a shaper shows a lone Thai mark. Noto Sans Thai UI has no Latin
+# letters, digits, signs or quotation marks: those come from DejaVu Sans, so
+# that a machine without any font still shows every text of both windows. A new character
+# outside these ranges in a text of the program goes here too.
 set(ADDER_SIM_THAI_FONT_UNICODES
     "U+0020-007E,U+00A0,U+0E00-0E7F,U+200B-200D,U+2010,U+201C-201D,U+25CC")
 
@@ -43,6 +46,9 @@ find_file(ADDER_SIM_THAI_FONT_SOURCE NotoSansThaiUI-Regular.ttf
           PATHS /usr/share/fonts/truetype/noto /usr/share/fonts/noto
           NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH
           DOC "Noto Sans Thai UI Regular, the source of the embedded Thai font")
+find_file(ADDER_SIM_LATIN_FONT_SOURCE DejaVuSans.ttf
+          PATHS /usr/share/fonts/truetype/dejavu NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH
+          DOC "DejaVu Sans, the source of the embedded font's Latin characters")
 find_program(ADDER_SIM_PYFTSUBSET pyftsubset NO_CMAKE_FIND_ROOT_PATH
              DOC "fontTools' font subsetter")
 
@@ -76,6 +82,9 @@ function(adder_sim_thai_font_subset)
   if(NOT ADDER_SIM_THAI_FONT_SOURCE)
     list(APPEND missing "NotoSansThaiUI-Regular.ttf (fonts-noto-ui-core)")
   endif()
+  if(NOT ADDER_SIM_LATIN_FONT_SOURCE)
+    list(APPEND missing "DejaVuSans.ttf (fonts-dejavu-core)")
+  endif()
   if(NOT ADDER_SIM_PYFTSUBSET)
     list(APPEND missing "pyftsubset (fonttools)")
   endif()
@@ -102,24 +111,30 @@ function(adder_sim_thai_font_subset)
              OUTPUT_VARIABLE output)
   cmake_path(GET output PARENT_PATH output_dir)
   cmake_path(GET output FILENAME output_name)
-  # The renamed whole font, before the cut.
+  # The renamed whole font, then with the Latin characters, before the cut.
   set(renamed ${output_dir}/${output_name}.renamed.ttf)
+  set(with_latin ${output_dir}/${output_name}.latin.ttf)
   set(rename_script ${_adder_sim_thai_font_dir}/thai_font_rename.py)
+  set(latin_script ${_adder_sim_thai_font_dir}/font_add_latin.py)
 
   add_custom_command(
     OUTPUT ${output}
-    BYPRODUCTS ${renamed}
+    BYPRODUCTS ${renamed} ${with_latin}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${output_dir}
     COMMAND ${ADDER_SIM_FONTTOOLS_PYTHON} ${rename_script}
             ${ADDER_SIM_THAI_FONT_SOURCE} ${renamed} ${ADDER_SIM_THAI_FONT_FAMILY}
-    COMMAND ${ADDER_SIM_PYFTSUBSET} ${renamed}
+    COMMAND ${ADDER_SIM_FONTTOOLS_PYTHON} ${latin_script}
+            ${renamed} ${ADDER_SIM_LATIN_FONT_SOURCE} ${ADDER_SIM_THAI_FONT_UNICODES}
+            ${with_latin}
+    COMMAND ${ADDER_SIM_PYFTSUBSET} ${with_latin}
             --unicodes=${ADDER_SIM_THAI_FONT_UNICODES}
             --layout-features=*
             --name-IDs=*
             --notdef-outline
             ${flavor}
             --output-file=${output}
-    DEPENDS ${ADDER_SIM_THAI_FONT_SOURCE} ${rename_script}
+    DEPENDS ${ADDER_SIM_THAI_FONT_SOURCE} ${ADDER_SIM_LATIN_FONT_SOURCE} ${rename_script}
+            ${latin_script}
             ${_adder_sim_thai_font_dir}/ThaiFont.cmake
     COMMENT "Cutting the Thai font down to ${output_name}"
     VERBATIM)

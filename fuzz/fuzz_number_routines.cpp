@@ -1,13 +1,18 @@
 // Feeds arbitrary bytes to the number routines as UTF-8 and as UTF-16 and traps on any
-// broken invariant; AddressSanitizer and UBSan catch the rest.
+// broken invariant or any value that differs from the plain second writing of the
+// routines in reference_number_routines.h; AddressSanitizer and UBSan catch the rest.
 
 #include "operands/number_routines.h"
+#include "reference_number_routines.h"
 
 #include <array>
 #include <bit>
+#include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -18,6 +23,64 @@ void Require(bool holds)
 {
     if (!holds)
         __builtin_trap();
+}
+
+/// Stops on a value of the routines that is not the reference's, saying which.
+void Require_Same(bool same, const char *what, const std::string &got, const std::string &want)
+{
+    if (!same) {
+        std::fprintf(stderr, "%s: got %s, the reference gives %s\n", what, got.c_str(),
+                     want.c_str());
+        __builtin_trap();
+    }
+}
+
+std::string Shown(double x)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", x);
+    return text;
+}
+
+/// A value read agrees with the reference; in the subnormal range, where the rule
+/// "too small gives zero" may or may not take in the last bits, zero also agrees.
+void Check_Read(double got, double want, const char *what)
+{
+    const bool subnormal = want != 0 && std::fabs(want) < DBL_MIN;
+    Require_Same(got == want || (subnormal && got == 0), what, Shown(got), Shown(want));
+}
+
+void Check_Quotient(double a, double b)
+{
+    const std::int32_t got = operands::Integer_Quotient(a, b);
+    const std::int32_t want = reference::Integer_Quotient(a, b);
+    // Beyond 2^53 the reference's division may land one off the exact quotient.
+    const bool exact = !(std::fabs(a) >= 9007199254740992.0);
+    const std::int64_t off = static_cast<std::int64_t>(got) - want;
+    if (exact ? off != 0 : (off < -1 || off > 1)) {
+        std::fprintf(stderr, "Integer_Quotient(%s, %s): got %d, the reference gives %d\n",
+                     Shown(a).c_str(), Shown(b).c_str(), static_cast<int>(got),
+                     static_cast<int>(want));
+        __builtin_trap();
+    }
+}
+
+/// Every routine that takes a double, against the reference.
+void Compare_With_Reference(double v)
+{
+    Require_Same(operands::Number_Text(v) == reference::Number_Text(v), "Number_Text",
+                 operands::Number_Text(v), reference::Number_Text(v));
+    // The divisors and dividends that show the rounding and the truncation.
+    for (const double other : {1.0, -1.0, 2.0, -2.0, 3.0, 0.5, 1.5})
+        Check_Quotient(v, other);
+    for (const double other : {7.0, -7.0, 2.5, -2.5, 1000.0})
+        Check_Quotient(other, v);
+    if (std::fabs(v) < 9007199254740992.0) {
+        const std::array<double, 4> bits = operands::Split_Bits(v);
+        const reference::Bits want = reference::Split_Bits(v);
+        for (std::size_t i = 0; i < 4; ++i)
+            Require_Same(bits[i] == want.bit[i], "Split_Bits", Shown(bits[i]), Shown(want.bit[i]));
+    }
 }
 
 bool Same_Bits(double a, double b)
@@ -106,6 +169,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const double from_units = operands::Read_Number(units);
     Require(Same_Bits(from_utf8, from_widened));
     Require(Same_Bits(from_units, operands::Read_Number(units_as_bytes)));
+    Check_Read(from_utf8, reference::Read_Number(reference::Units(utf8)), "Read_Number (UTF-8)");
+    Check_Read(from_units, reference::Read_Number(reference::Units(units)), "Read_Number (UTF-16)");
+    Compare_With_Reference(from_utf8);
+    Compare_With_Reference(from_units);
+    Check_Quotient(from_utf8, from_units);
+
+    // The first bytes as doubles too: the routines that take one must agree with the
+    // reference over every value, not only those a text can give.
+    if (size >= 2 * sizeof(double)) {
+        double a = 0, b = 0;
+        std::memcpy(&a, data, sizeof a);
+        std::memcpy(&b, data + sizeof a, sizeof b);
+        Compare_With_Reference(a);
+        Compare_With_Reference(b);
+        Check_Quotient(a, b);
+    }
 
     Check_Value(from_utf8);
     Check_Value(from_units);

@@ -1,33 +1,26 @@
 #include "desktop/application.h"
 #include "desktop/main_window.h"
+#include "desktop/startup_phases.h"
 
 #include <QApplication>
 
-#ifdef ADDER_SIM_STARTUP_PROBE
-#include "first_frame_probe.h"
-#else
-#define markPhase(name)
-#endif
-
 int main(int argc, char *argv[])
 {
-    markPhase("main");
+    desktop::markStartupPhase("main");
     if (const std::optional<int> status = desktop::beforeApplication(argc, argv))
         return *status;
-    markPhase("command line, display check");
+    desktop::markStartupPhase("command line, display check");
     QApplication application(argc, argv);
-    markPhase("QApplication");
+    desktop::markStartupPhase("QApplication");
     if (const std::optional<int> status = desktop::refuseLeftoverArguments())
         return *status;
-#ifdef ADDER_SIM_STARTUP_PROBE
-    installFirstFrameProbe(application);
-#endif
+    desktop::startupApplicationMade(application);
     desktop::prepareApplication();
-    markPhase("prepareApplication");
+    desktop::markStartupPhase("prepareApplication");
 
     desktop::MainWindow window;
-    markPhase("MainWindow");
+    desktop::markStartupPhase("MainWindow");
     window.show();
-    markPhase("show");
+    desktop::markStartupPhase("show");
     return QApplication::exec();
 }

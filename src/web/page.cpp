@@ -3,6 +3,7 @@
 #include "dom.h"
 #include "fonts.h"
 #include "form/accessible_names.h"
+#include "form/operand_text.h"
 #include "form/text.h"
 
 #include <emscripten/bind.h>
@@ -36,6 +37,11 @@ bool isFrame(int shape)
 {
     return !layout::isCircle(shape);
 }
+
+// The fit control says what a press of it does: fit the window into the
+// browser's window, or, while it is fitted, undo that.
+constexpr std::string_view FitCaption = "ขยายให้พอดีกับหน้าต่างเบราว์เซอร์";
+constexpr std::string_view UnfitCaption = "กลับเป็นขนาดปกติ";
 
 /// "Name" or "Name-index" for an element of a control array.
 std::string elementId(std::string_view name, int index)
@@ -112,8 +118,8 @@ Page::Page(val pictures)
         if (spec.kind == layout::WidgetKind::TextBox) {
             widget = appendElement(m_root, "input");
             widget.set("type", std::string("text"));
-            // Counted in UTF-16 units, as the desktop's boxes count them.
-            widget.set("maxLength", spec.maxLength);
+            // No maxLength: a browser counts it in UTF-16 units and in
+            // clusters of its own; input() keeps whole characters.
             widget.set("autocomplete", std::string("off"));
             widget.set("spellcheck", false);
             setAttribute(widget, "aria-label", form::widgetAccessibleName(i));
@@ -201,11 +207,16 @@ void Page::describeLabel(int label)
     setText(m_labelItems[std::size_t(label)], text);
 }
 
+// By the value the form gives its net (before anything has written it, a red
+// wire has no value yet); only a changed text is written.
 void Page::describeWire(int net)
 {
-    const bool one = m_form.segmentColour(layout::firstSegment(net)) == layout::Red;
-    setAttribute(m_wireItems[std::size_t(net - 1)], "aria-label",
-                 form::wireAccessibleName(net) + " " + form::wireAccessibleValue(one));
+    std::string text = form::wireAccessibleName(net) + " " + m_form.wireValueText(net);
+    std::string &told = m_wireTexts[std::size_t(net - 1)];
+    if (text == told)
+        return;
+    told = std::move(text);
+    setAttribute(m_wireItems[std::size_t(net - 1)], "aria-label", told);
 }
 
 template <typename Handler> void Page::forward(Handler handler)
@@ -223,13 +234,9 @@ void Page::applyChanges()
     for (int shape : changes.shapes)
         if (!isFrame(shape))
             m_shapeItems[std::size_t(shape)].set("hidden", !m_form.isShapeVisible(shape));
-    int lastNet = 0;
-    for (int segment : changes.segments) {
-        const int net = layout::Segments[std::size_t(segment)].net;
-        if (net != lastNet)
-            describeWire(net);
-        lastNet = net;
-    }
+    // A net can gain its value without a change of colour.
+    for (int net = 1; net <= layout::NetCount; ++net)
+        describeWire(net);
     for (int picture : changes.pictures)
         m_pictures[std::size_t(picture)].set("hidden", !m_form.isPictureVisible(picture));
     // Buttons that become enabled first, so that the focus of a button that
@@ -276,12 +283,24 @@ void Page::input(val event)
     // An input method's text counts once it is committed, as on the desktop.
     if (m_ended || event["isComposing"].isTrue())
         return;
-    const val target = event["target"];
-    const std::u16string text = target["value"].as<std::u16string>();
-    if (target == m_widgets[Text1])
-        forward([&] { m_form.Text1_Change(text); });
-    else if (target == m_widgets[Text2])
-        forward([&] { m_form.Text2_Change(text); });
+    val target = event["target"];
+    const int widget =
+        target == m_widgets[Text1] ? Text1 : (target == m_widgets[Text2] ? Text2 : -1);
+    if (widget < 0)
+        return;
+    // At most the box's number of whole characters, as on the desktop.
+    const std::u16string typed = target["value"].as<std::u16string>();
+    const form::BoxText box =
+        form::fitToLength(m_form.text(widget), typed, target["selectionEnd"].as<std::size_t>(),
+                          std::size_t(layout::Widgets[std::size_t(widget)].maxLength));
+    if (box.text != typed) {
+        target.set("value", box.text);
+        target.call<void>("setSelectionRange", box.cursor, box.cursor);
+    }
+    if (widget == Text1)
+        forward([&] { m_form.Text1_Change(box.text); });
+    else
+        forward([&] { m_form.Text2_Change(box.text); });
 }
 
 void Page::click(val event)
@@ -368,7 +387,7 @@ void Page::resized()
         scale = std::max(0.25, scale);
     }
     setStyle(frame, "zoom", std::to_string(scale));
-    setAttribute(byId("fit"), "aria-pressed", m_fit ? "true" : "false");
+    setText(byId("fit"), m_fit ? UnfitCaption : FitCaption);
     // The canvas is as many CSS pixels as the client area, backed at the
     // device pixels they come to. Where the browser rounds the box to other
     // device pixels (a zoom, a fractional ratio), it says so and the canvas is

@@ -7,6 +7,7 @@
 
 #include <emscripten/val.h>
 
+#include <string>
 #include <vector>
 
 namespace web {
@@ -71,6 +72,7 @@ private:
     std::vector<emscripten::val> m_labelItems;
     std::vector<emscripten::val> m_shapeItems;
     std::vector<emscripten::val> m_wireItems;
+    std::vector<std::string> m_wireTexts = std::vector<std::string>(layout::NetCount);
     double m_ratio = 0; // device pixels to a CSS pixel that the canvas was last backed for
     bool m_fit = false;
     bool m_spokenMark = false;

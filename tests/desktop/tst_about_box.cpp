@@ -10,6 +10,7 @@
 #include "desktop/text.h"
 #include "desktop/thai_translator.h"
 #include "form/credits.h"
+#include "shown_colours.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -251,7 +252,7 @@ void TestAboutBox::window()
 
     // The client area is painted in the system window colour, which is not
     // the dialog colour Qt would use by itself.
-    const QColor background = desktop::qColor(layout::WindowBackground);
+    const QColor background = shown::Background;
     QVERIFY(background != QApplication::palette().color(QPalette::Window));
     const QImage image = box.grab().toImage();
     for (const QPoint point : {QPoint(5, 300), QPoint(530, 338), QPoint(145, 3)})
@@ -333,7 +334,7 @@ void TestAboutBox::labels()
     QVERIFY(label);
     QCOMPARE(label->text(), text);
     QVERIFY(!label->autoFillBackground());
-    const QColor expected = red ? QColor(255, 0, 0) : desktop::qColor(layout::WindowText);
+    const QColor expected = red ? shown::Red : shown::Text;
     QCOMPARE(label->palette().color(QPalette::WindowText), expected);
 
     // The default dialog font, and the whole text shown: not cut on the

@@ -44,10 +44,24 @@ void verifyTwoLines(const QString &text)
 QSet<QByteArray> reachable;
 QStringList attempts;
 
-bool fakeX11(const QByteArray &display)
+// The display ":8" is a server of 8 bits per pixel, every other 24.
+int fakeX11(const QByteArray &display)
 {
     attempts << QStringLiteral("x11 ") + QString::fromLatin1(display);
-    return reachable.contains(display);
+    if (!reachable.contains(display))
+        return 0;
+    return display == ":8" ? 8 : 24;
+}
+
+// Qt has the plugins xcb, wayland, wayland-egl, offscreen and minimal; "broken" is there
+// but does not load.
+QString fakePlatformProblem(const QByteArray &platform, const QByteArray &,
+                            QByteArrayList *available)
+{
+    *available = {"xcb", "wayland", "wayland-egl", "offscreen", "minimal", "broken"};
+    if (platform == "broken")
+        return QStringLiteral("libbroken.so: cannot open shared object file");
+    return available->contains(platform) ? QString() : QStringLiteral("none");
 }
 
 bool fakeWayland(const QByteArray &path)
@@ -93,6 +107,8 @@ private slots:
         invalid("zero", "0", ScaleError::OutOfRange);
         invalid("negative", "-2", ScaleError::OutOfRange);
         invalid("infinity", "inf", ScaleError::OutOfRange);
+        invalid("beyond a double", "1e309", ScaleError::OutOfRange);
+        invalid("below a double's least", "-1e309", ScaleError::OutOfRange);
         invalid("nan", "nan", ScaleError::NotANumber);
         invalid("a word", "big", ScaleError::NotANumber);
         invalid("empty", "", ScaleError::NotANumber);
@@ -189,6 +205,18 @@ private slots:
         verifyTwoLines(chosen);
         QVERIFY(chosen.contains(QLatin1String("scale 1.75, the largest that fits")));
         QVERIFY(!chosen.contains(QLatin1String("not fit")));
+        // Not even scale 1 fits: said plainly, whatever was asked for.
+        for (const ScaleRequest &request : {ScaleRequest{16, true}, ScaleRequest{12, false}}) {
+            const QString tooSmall = scaleNote(request, 4, false);
+            verifyTwoLines(tooSmall);
+            QVERIFY2(
+                tooSmall.contains(QLatin1String("does not fit on this screen even at scale 1")),
+                qPrintable(tooSmall));
+            QVERIFY(!tooSmall.contains(QLatin1String("the largest that fits")));
+        }
+        QVERIFY(fitsAt(windowOuterSize(), 4));
+        QVERIFY(!fitsAt(QSize(640, 480), 4));
+        QVERIFY(!fitsAt(windowOuterSize(), 5));
     }
 
     void commandLines_data()
@@ -230,11 +258,29 @@ private slots:
         row("Qt's options and a bad scale", {"-display", ":0", "--scale", "1.1"}, before, A::Refuse,
             0, "steps of 0.25");
         row("Qt's options and help", {"-style", "fusion", "--help"}, before, A::ShowHelp, 0, "");
-        row("unknown option, before Qt", {"--bogus"}, before, A::Run, 0, "");
+        row("unknown option, before Qt", {"--bogus"}, before, A::Refuse, 0,
+            "unknown option --bogus (see adder-sim --help)");
+        row("a Qt option misspelt", {"-platfrom", "xcb"}, before, A::Refuse, 0,
+            "unknown option -platfrom");
+        row("-display without a value", {"-display"}, before, A::Refuse, 0,
+            "-display needs a value");
+        row("-platform without a value", {"--scale", "2", "-platform"}, before, A::Refuse, 0,
+            "-platform needs a value");
+        row("a word after a valid scale", {"--scale", "2", "extra"}, before, A::Refuse, 0,
+            "unexpected argument \"extra\"");
+        row("Qt's options with = and flags", {"-style=fusion", "-reverse", "--scale", "2"}, before,
+            A::Run, 8, "");
+        row("the value of a Qt option is not ours", {"-title", "--scale", "--scale", "3"}, before,
+            A::Run, 12, "");
+        row("--scale 1e309 as inf", {"--scale", "1e309"}, before, A::Refuse, 0,
+            "--scale must be from 1 to 4, not \"1e309\"");
+        row("--scale inf", {"--scale", "inf"}, before, A::Refuse, 0,
+            "--scale must be from 1 to 4, not \"inf\"");
         row("unknown option, after Qt", {"--bogus"}, after, A::Refuse, 0,
             "unknown option --bogus (see adder-sim --help)");
         row("unknown letter, after Qt", {"-x"}, after, A::Refuse, 0, "unknown option -x");
-        row("a word, before Qt", {"numbers.txt"}, before, A::Run, 0, "");
+        row("a word, before Qt", {"numbers.txt"}, before, A::Refuse, 0,
+            "unexpected argument \"numbers.txt\"");
         row("a word, after Qt", {"numbers.txt"}, after, A::Refuse, 0,
             "unexpected argument \"numbers.txt\"");
         row("missing value after an unknown option", {"-platform", "xcb", "--scale"}, after,
@@ -273,10 +319,11 @@ private slots:
             return t >= 0 && e > t;
         };
         QVERIFY(before("วิธีใช้: adder-sim [ตัวเลือก]", "Usage: adder-sim [options]"));
-        QVERIFY(before("จำลองวงจรบวกเลขฐานสอง 4 บิต", "Simulates a 4-bit binary adder"));
+        QVERIFY(before("จำลองวงจรบวกเลขฐานสอง 4 บิตซึ่งสร้างจากเกต AND, OR และ NOT ให้ดูการทำงานได้ทีละเกต",
+                       "Simulates a 4-bit binary adder"));
         QVERIFY(before("แสดงวิธีใช้นี้", "Show this help"));
         QVERIFY(before("แสดงรุ่นของโปรแกรม", "Show the version"));
-        QVERIFY(before("ขยายหน้าต่างทั้งหมด FACTOR เท่า", "Draw the whole window FACTOR"));
+        QVERIFY(before("ขยายทั้งหน้าต่าง FACTOR เท่า", "Draw the whole window FACTOR"));
         QVERIFY(!help.contains(QLatin1String("<executable_name>")));
         QVERIFY(!help.contains(QLatin1String("--help-all")));
     }
@@ -348,6 +395,23 @@ private slots:
             << QByteArray("wayland;xcb") << QByteArray(":0") << QByteArray("wayland-0") << run
             << false << QByteArrayList{":0"} << true
             << QStringList{"wayland /run/user/1000/wayland-0", "x11 :0"} << "";
+        QTest::newRow("an 8-bit X display")
+            << QByteArray() << QByteArray(":8") << QByteArray() << run << false
+            << QByteArrayList{":8"} << false << QStringList{"x11 :8"}
+            << "the X display \":8\" has only 8 bits per pixel; the program needs at least 16";
+        QTest::newRow("a platform Qt has no plugin for")
+            << QByteArray("nonsense") << QByteArray(":0") << QByteArray() << run << false
+            << QByteArrayList{":0"} << false << QStringList{}
+            << "cannot open a window (Qt has no platform plugin \"nonsense\"; there are xcb, "
+               "wayland, wayland-egl, offscreen, minimal, broken)";
+        QTest::newRow("a plugin that does not load")
+            << QByteArray("broken") << QByteArray(":0") << QByteArray() << run << false
+            << QByteArrayList{":0"} << false << QStringList{}
+            << "cannot open a window (Qt's platform plugin \"broken\" does not load: "
+               "libbroken.so: cannot open shared object file)";
+        QTest::newRow("a list skips a platform without a plugin")
+            << QByteArray("nonsense;xcb") << QByteArray(":0") << QByteArray() << run << false
+            << QByteArrayList{":0"} << true << QStringList{"x11 :0"} << "";
     }
 
     void displays()
@@ -363,9 +427,10 @@ private slots:
         QFETCH(QString, reason);
         reachable = QSet<QByteArray>(reached.begin(), reached.end());
         attempts.clear();
-        const DisplaySettings settings{platform, xDisplay, waylandDisplay, runtimeDir,
-                                       waylandSocket};
-        const DisplayCheck check = findGraphicalDisplay(settings, {fakeX11, fakeWayland});
+        const DisplaySettings settings{platform,   xDisplay,      waylandDisplay,
+                                       runtimeDir, waylandSocket, {}};
+        const DisplayCheck check =
+            findGraphicalDisplay(settings, {fakeX11, fakeWayland, fakePlatformProblem});
         QCOMPARE(check.found, found);
         QCOMPARE(attempts, tried);
         if (found) {
@@ -373,9 +438,14 @@ private slots:
         } else {
             verifyTwoLines(check.problem);
             const QString english = check.problem.chopped(1).section(QLatin1Char('\n'), 1);
-            QCOMPARE(english, QStringLiteral("adder-sim: no graphical display found %1; run it "
-                                             "inside a desktop session")
-                                  .arg(reason));
+            // A reason in brackets is one of those for which no display is
+            // found.
+            const QString expected = reason.startsWith(QLatin1Char('('))
+                                         ? QStringLiteral("no graphical display found %1; run it "
+                                                          "inside a desktop session")
+                                               .arg(reason)
+                                         : reason;
+            QCOMPARE(english, QStringLiteral("adder-sim: ") + expected);
         }
     }
 

@@ -13,6 +13,7 @@
 #include "desktop/text.h"
 #include "layout/palette.h"
 #include "layout/tables.h"
+#include "shown_colours.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,6 +21,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QtTest>
@@ -161,39 +163,51 @@ QString TestMainWindow::mirrorError() const
     return {};
 }
 
-// However a text gets into a box (keys, paste, an input method), the box
-// keeps at most two characters and the form reads exactly what it holds.
+// However a text gets into a box (keys, paste, an input method, a drop),
+// the box keeps at most two whole characters, code points, and the form
+// reads exactly what it holds.
 void TestMainWindow::textReachesTheForm_data()
 {
     QTest::addColumn<int>("widget");
-    QTest::addColumn<int>("how"); // 0 keys, 1 paste, 2 input method
+    QTest::addColumn<int>("how");
     QTest::addColumn<QString>("input");
-    QTest::addColumn<QString>("boxStart"); // what the box holds begins so
-    QTest::addColumn<QString>("bit0");     // PriDigi(0) or SecDigi(0)
+    QTest::addColumn<QString>("held"); // what the box holds then
+    QTest::addColumn<QString>("bit0"); // PriDigi(0) or SecDigi(0)
 
+    enum How { Keys, Paste, InputMethod, KeyThenPaste, Drop };
     struct Row {
         const char *name;
-        int how;
-        std::u16string_view input, boxStart;
+        How how;
+        std::u16string_view input, held;
         const char *bit0;
     };
     const Row rows[] = {
-        {"typed 5", 0, u"5", u"5", "1"},
-        {"typed 51, then Backspace", 0, u"51\b", u"5", "1"},
-        {"pasted 12345", 1, u"12345", u"12", "0"},
-        {"pasted Thai word", 1, u"กินข้าว", u"กิ", "0"},
-        {"typed Thai consonant and tone mark", 0, u"ก่", u"ก่", "0"},
-        {"committed Thai consonant and vowel", 2, u"กิ", u"กิ", "0"},
-        {"typed emoji", 0, u"\U0001F600", u"\U0001F600", "0"},
-        {"pasted digit and emoji", 1, u"7\U0001F600", u"7", "1"},
-        {"committed lone high surrogate", 2, u"\xD83D", u"\xD83D", "0"},
-        {"committed digit and lone low surrogate", 2, u"5\xDE00", u"5\xDE00", "1"},
+        {"typed 5", Keys, u"5", u"5", "1"},
+        {"typed 51, then Backspace", Keys, u"51\b", u"5", "1"},
+        {"pasted 12345", Paste, u"12345", u"12", "0"},
+        {"pasted Thai word", Paste, u"กินข้าว", u"กิ", "0"},
+        {"typed Thai consonant and tone mark", Keys, u"ก่", u"ก่", "0"},
+        {"typed Thai syllable of three code points", Keys, u"ปู่", u"ปู", "0"},
+        {"committed Thai consonant and vowel", InputMethod, u"กิ", u"กิ", "0"},
+        {"committed Thai syllable of three code points", InputMethod, u"ปู่", u"ปู", "0"},
+        {"pasted letter, combining accent and letter", Paste, u"e\u0301x", u"e\u0301", "0"},
+        {"typed emoji", Keys, u"\U0001F600", u"\U0001F600", "0"},
+        {"typed digit and two emoji", Keys, u"5\U0001F600\U0001F600", u"5\U0001F600", "1"},
+        {"pasted digit and emoji", Paste, u"7\U0001F600", u"7\U0001F600", "1"},
+        {"typed digit, then pasted two emoji", KeyThenPaste, u"5\U0001F600\U0001F600",
+         u"5\U0001F600", "1"},
+        {"typed digit, then pasted Thai syllable", KeyThenPaste, u"9ปู่", u"9ป", "1"},
+        {"committed three emoji", InputMethod, u"\U0001F600\U0001F600\U0001F600",
+         u"\U0001F600\U0001F600", "0"},
+        {"dropped digit and two emoji", Drop, u"3\U0001F600\U0001F600", u"3\U0001F600", "1"},
+        {"committed lone high surrogate", InputMethod, u"\xD83D", u"\xD83D", "0"},
+        {"committed digit and lone low surrogate", InputMethod, u"5\xDE00", u"5\xDE00", "1"},
     };
     for (int widget : {Text1, Text2})
         for (const Row &r : rows)
             QTest::addRow("%s %s", layout::Widgets[std::size_t(widget)].name.data(), r.name)
-                << widget << r.how << QStringView(r.input).toString()
-                << QStringView(r.boxStart).toString() << QString::fromLatin1(r.bit0);
+                << widget << int(r.how) << QStringView(r.input).toString()
+                << QStringView(r.held).toString() << QString::fromLatin1(r.bit0);
 }
 
 void TestMainWindow::textReachesTheForm()
@@ -201,22 +215,38 @@ void TestMainWindow::textReachesTheForm()
     QFETCH(int, widget);
     QFETCH(int, how);
     QFETCH(QString, input);
-    QFETCH(QString, boxStart);
+    QFETCH(QString, held);
     QFETCH(QString, bit0);
 
     QLineEdit *edit = box(widget);
     edit->setFocus(Qt::OtherFocusReason);
-    if (how == 0)
+    switch (how) {
+    case 0:
         typeInto(edit, input);
-    else if (how == 1)
+        break;
+    case 1:
         paste(edit, input);
-    else
+        break;
+    case 2:
         commitText(edit, input);
+        break;
+    case 3:
+        typeInto(edit, input.left(1));
+        paste(edit, input.mid(1));
+        break;
+    default: {
+        QMimeData data;
+        data.setText(input);
+        const QPoint at(edit->width() - 2, edit->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &drop);
+    }
+    }
 
-    const QString text = edit->text();
-    QVERIFY2(text.size() <= 2, qPrintable(text));
-    QVERIFY2(text.startsWith(boxStart), qPrintable(text));
-    QCOMPARE(desktop::toQString(form().text(widget)), text);
+    QCOMPARE(edit->text(), held);
+    QCOMPARE(desktop::toQString(form().text(widget)), held);
     const int entry = widget == Text1 ? layout::label("PriDigi", 0) : layout::label("SecDigi", 0);
     QCOMPARE(caption(entry), bit0);
     const QString wrong = mirrorError();
@@ -322,7 +352,7 @@ void TestMainWindow::zoomPicturesShowWhereTheFormSays()
     for (int y = orGate.top(); y <= orGate.bottom(); y += 7)
         for (int x = orGate.left(); x <= orGate.right(); x += 7)
             QCOMPARE(emptied.pixelColor(QPointF(QPointF(x, y) * ratio).toPoint()),
-                     desktop::qColor(layout::WindowBackground));
+                     shown::Background);
 }
 
 void TestMainWindow::wirePixels()
@@ -331,22 +361,22 @@ void TestMainWindow::wirePixels()
     const QPoint operandWire = uncoveredWirePixel(1);
     QVERIFY(carry.x() >= 0);
     QVERIFY(operandWire.x() >= 0);
-    QCOMPARE(pixelAt(m_window.get(), carry), desktop::qColor(layout::Red));
-    QCOMPARE(pixelAt(m_window.get(), operandWire), desktop::qColor(layout::Red));
+    QCOMPARE(pixelAt(m_window.get(), carry), shown::Red);
+    QCOMPARE(pixelAt(m_window.get(), operandWire), shown::Red);
 
     typeInto(box(Text1), QStringLiteral("0"));
     typeInto(box(Text2), QStringLiteral("0"));
     QCOMPARE(pixelAt(m_window.get(), operandWire), QColor(64, 0, 64));
     click(Command1);
-    QCOMPARE(pixelAt(m_window.get(), carry), desktop::qColor(layout::WindowText));
+    QCOMPARE(pixelAt(m_window.get(), carry), shown::Text);
 
     // The carry wire turns red again only at the next replay.
     typeInto(box(Text1), QStringLiteral("\b1"));
     typeInto(box(Text2), QStringLiteral("\b1"));
-    QCOMPARE(pixelAt(m_window.get(), operandWire), desktop::qColor(layout::Red));
-    QCOMPARE(pixelAt(m_window.get(), carry), desktop::qColor(layout::WindowText));
+    QCOMPARE(pixelAt(m_window.get(), operandWire), shown::Red);
+    QCOMPARE(pixelAt(m_window.get(), carry), shown::Text);
     click(Command1);
-    QCOMPARE(pixelAt(m_window.get(), carry), desktop::qColor(layout::Red));
+    QCOMPARE(pixelAt(m_window.get(), carry), shown::Red);
 }
 
 void TestMainWindow::resultBoxPixel_data()
@@ -377,13 +407,12 @@ void TestMainWindow::resultBoxPixel()
     const QRect area = desktop::Surface::labelArea(layout::ResultRow[std::size_t(bit)]);
     const QPoint inside = area.topLeft() + QPoint(2, 2);
     // Before the first answer the box shows the window background.
-    QCOMPARE(pixelAt(m_window.get(), inside), desktop::qColor(layout::WindowBackground));
+    QCOMPARE(pixelAt(m_window.get(), inside), shown::Background);
 
     typeInto(box(Text1), first);
     typeInto(box(Text2), second);
     click(Command1);
-    QCOMPARE(pixelAt(m_window.get(), inside),
-             desktop::qColor(red ? layout::Red : layout::WindowText));
+    QCOMPARE(pixelAt(m_window.get(), inside), red ? shown::Red : shown::Text);
 }
 
 QTEST_MAIN(TestMainWindow)

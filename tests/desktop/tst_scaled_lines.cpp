@@ -12,6 +12,7 @@
 #include "form/main_form.h"
 #include "layout/tables.h"
 #include "layout/wire_pixels.h"
+#include "shown_colours.h"
 
 #include <QTest>
 
@@ -148,8 +149,8 @@ private slots:
     void wirePixelsAreWhole()
     {
         const Renderings &r = m_renderings;
-        const QRgb red = desktop::qColor(Red).rgb();
-        const QRgb black = desktop::qColor(WindowText).rgb();
+        const QRgb red = shown::Red.rgb();
+        const QRgb black = shown::Text.rgb();
         for (const CheckedSegment &c : checkedSegments()) {
             const QRect area =
                 deviceRect(desktop::Surface::segmentRepaintArea(c.segment), r.ratio) &
@@ -246,7 +247,7 @@ private slots:
     {
         Fixture fixture;
         const QImage image = fixture.paint();
-        const QColor border = desktop::qColor(WindowText);
+        const QColor border = shown::Text;
         const qreal ratio = image.devicePixelRatio();
         const int thickness = expectedThickness(ratio);
         int boxes = 0;

@@ -4,10 +4,12 @@
 #include "desktop/colours.h"
 #include "desktop/fonts.h"
 #include "desktop/main_window.h"
+#include "desktop/operand_box.h"
 #include "desktop/surface.h"
 #include "layout/palette.h"
 #include "layout/tables.h"
 #include "layout/wire_pixels.h"
+#include "shown_colours.h"
 
 #include <QApplication>
 #include <QFile>
@@ -71,6 +73,8 @@ private slots:
         QCOMPARE(desktop::qColor(WindowBackground), light.color(QPalette::Active, QPalette::Base));
         QCOMPARE(desktop::qColor(WindowText), light.color(QPalette::Active, QPalette::Text));
         QCOMPARE(QApplication::palette().color(QPalette::Base), desktop::qColor(WindowBackground));
+        QCOMPARE(desktop::qColor(WindowBackground), shown::Background);
+        QCOMPARE(desktop::qColor(WindowText), shown::Text);
     }
 
     void frameAndFixedSize()
@@ -95,8 +99,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QLineEdit *text1 = window.textBox(layout::widget("Text1"));
         QCOMPARE(QApplication::focusWidget(), text1);
-        QCOMPARE(text1->maxLength(), 2);
-        QCOMPARE(window.textBox(layout::widget("Text2"))->maxLength(), 2);
+        for (int box : {layout::widget("Text1"), layout::widget("Text2")})
+            QCOMPARE(qobject_cast<desktop::OperandBox *>(window.textBox(box))->maxCharacters(), 2);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), window.textBox(layout::widget("Text2")));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -126,18 +130,16 @@ private slots:
         QTest::addColumn<QPoint>("pixel");
         QTest::addColumn<QColor>("expected");
         // Line12 runs down over the green panel of stage 2: wires draw over panels.
-        QTest::newRow("wire over green panel")
-            << QPoint(px(3255), px(2300)) << desktop::qColor(Red);
+        QTest::newRow("wire over green panel") << QPoint(px(3255), px(2300)) << shown::Red;
         // Panel over its light grey shadow; the shadow shows at the lower right.
         QTest::newRow("shadow below panel")
-            << QPoint(px(1635 + 3060) - 2, px(195 + 1515) - 2) << desktop::qColor(LightGrey);
-        QTest::newRow("panel") << QPoint(px(1590) + 3, px(150) + 3) << desktop::qColor(Green);
+            << QPoint(px(1635 + 3060) - 2, px(195 + 1515) - 2) << shown::LightGrey;
+        QTest::newRow("panel") << QPoint(px(1590) + 3, px(150) + 3) << shown::Green;
         // A white block area lies on the green panel.
         QTest::newRow("block over panel")
-            << QPoint(px(1950 + 1260) - 3, px(645) + 2) << desktop::qColor(White);
+            << QPoint(px(1950 + 1260) - 3, px(645) + 2) << shown::White;
         // The operand area's frame, dark purple.
-        QTest::newRow("operand frame")
-            << QPoint(px(6390 + 1000), px(180)) << desktop::qColor(DarkPurple);
+        QTest::newRow("operand frame") << QPoint(px(6390 + 1000), px(180)) << shown::DarkPurple;
     }
 
     void layers()
@@ -160,9 +162,9 @@ private slots:
         // Line4 runs at y 750 from 2295 to 2865 into Picture4, the AND icon at
         // 2850,705: left of the icon the wire is red, inside it the icon shows.
         const int y = px(750);
-        QCOMPARE(logicalPixel(image, px(2700), y), desktop::qColor(Red));
+        QCOMPARE(logicalPixel(image, px(2700), y), shown::Red);
         const int iconLeft = px(2850);
-        QVERIFY(logicalPixel(image, iconLeft + 1, y) != desktop::qColor(Red));
+        QVERIFY(logicalPixel(image, iconLeft + 1, y) != shown::Red);
     }
 
     // Horizontal and vertical wires cover whole device pixels: at a ratio
@@ -178,7 +180,7 @@ private slots:
         const int x = px(5000) * ratio;
         const int y = px(2535) * ratio;
         for (int d = 0; d < ratio; ++d)
-            QCOMPARE(image.pixelColor(x, y + d), desktop::qColor(Red));
+            QCOMPARE(image.pixelColor(x, y + d), shown::Red);
         const QColor background = window.palette().color(QPalette::Base);
         QCOMPARE(image.pixelColor(x, y - 1), background);
         QCOMPARE(image.pixelColor(x, y + ratio), background);
@@ -186,7 +188,7 @@ private slots:
         const int vx = px(5535) * ratio;
         const int vy = px(4000) * ratio;
         for (int d = 0; d < ratio; ++d)
-            QCOMPARE(image.pixelColor(vx + d, vy), desktop::qColor(Red));
+            QCOMPARE(image.pixelColor(vx + d, vy), shown::Red);
         QCOMPARE(image.pixelColor(vx - 1, vy), background);
         QCOMPARE(image.pixelColor(vx + ratio, vy), background);
     }
@@ -199,7 +201,7 @@ private slots:
         desktop::MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const auto check = [&](Colour colour) {
+        const auto check = [&](const QColor &colour) {
             const QImage image = window.grab().toImage();
             const int ratio = int(image.devicePixelRatio());
             int slanted = 0;
@@ -210,7 +212,7 @@ private slots:
                 for (const PixelRect &run : segmentPixels(s))
                     for (int y = run.y * ratio; y < run.bottom() * ratio; ++y)
                         for (int x = run.x * ratio; x < run.right() * ratio; ++x)
-                            QVERIFY2(image.pixelColor(x, y) == desktop::qColor(colour),
+                            QVERIFY2(image.pixelColor(x, y) == colour,
                                      qPrintable(QStringLiteral("Line%1 at device pixel %2,%3")
                                                     .arg(s.net)
                                                     .arg(x)
@@ -218,13 +220,13 @@ private slots:
             }
             QCOMPARE(slanted, 5);
         };
-        check(Red);
+        check(shown::Red);
         // 0 + 0: the outputs of nets 6, 18, 21, 38 and 50 are all 0.
         QTest::keyClicks(window.textBox(layout::widget("Text1")), QStringLiteral("0"));
         QTest::keyClicks(window.textBox(layout::widget("Text2")), QStringLiteral("0"));
         window.button(layout::widget("Command1"))->click();
         QApplication::processEvents();
-        check(WindowText);
+        check(shown::Text);
 
         // Beside the two slanted wires in the open (sum bits 0 and 1), every
         // pixel of their box is the wire's or the background's.
@@ -239,8 +241,7 @@ private slots:
                 for (int y = box.top() * ratio; y < (box.bottom() + 1) * ratio; ++y)
                     for (int x = box.left() * ratio; x < (box.right() + 1) * ratio; ++x) {
                         const QColor c = image.pixelColor(x, y);
-                        QVERIFY2(c == desktop::qColor(WindowText) ||
-                                     c == desktop::qColor(WindowBackground),
+                        QVERIFY2(c == shown::Text || c == shown::Background,
                                  qPrintable(QStringLiteral("Line%1: %2 at %3,%4")
                                                 .arg(net)
                                                 .arg(c.name())

@@ -80,16 +80,26 @@ start_xvfb "$screen_w" "$screen_h" "$work/xvfb.log" || give_up "Xvfb starts on a
 echo "Xvfb on $DISPLAY (${screen_w}x${screen_h})"
 mkdir -m 700 "$work/runtime"
 
+# A work area smaller than the screen, as a desktop with panels at the top and
+# the left announces it: the window is centred on the whole screen all the
+# same, so centring on the work area would put it 50 and 100 pixels off.
+readonly work_area="100, 200, 1180, 824" # x, y, width, height
+xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "$work_area" ||
+    give_up "_NET_WORKAREA is set on the root window"
+check_eq "the X server's work area" "$(xprop -root _NET_WORKAREA | sed -n 's/^[^=]*= //p')" "$work_area"
+
 # --- the program -------------------------------------------------------------
 
 # Starts adder-sim in a plain environment: no desktop theme or scaling that
-# would change the colours or the size of a pixel.
+# would change the colours or the size of a pixel. ADDER_SIM_FIRST_FRAME=exit
+# would end the benchmark's copy of the program after its first frame; the
+# shipped program has no probe and must not heed it.
 start_program() {
     env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION \
         -u QT_QPA_PLATFORMTHEME -u QT_STYLE_OVERRIDE -u QT_SCALE_FACTOR \
         -u QT_SCREEN_SCALE_FACTORS -u QT_AUTO_SCREEN_SCALE_FACTOR \
         -u QT_ENABLE_HIGHDPI_SCALING -u QT_FONT_DPI -u WAYLAND_DISPLAY \
-        QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
+        QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" ADDER_SIM_FIRST_FRAME=exit \
         "$program" >"$work/program-$1.log" 2>&1 &
     app_pid=$!
 }
@@ -253,7 +263,7 @@ read -r win_x win_y win_w win_h < <(geometry_of "$main_wid")
 echo "INFO: main window at $win_x,$win_y size ${win_w}x$win_h"
 check_eq "client area size" "${win_w}x$win_h" "705x522"
 # No window manager runs yet, so there is no frame: the client's corner is
-# the window's corner.
+# the window's corner. The whole screen's centre, not the work area's.
 if within_one "$win_x" $(((screen_w - 705) / 2)) && within_one "$win_y" $(((screen_h - 522) / 2))
 then
     pass "centred on the screen at $win_x,$win_y"

@@ -35,7 +35,10 @@ def problems(path, flavor, family):
         found.append("%s: family %r, not %r" % (path, name, family))
     cmap = font.getBestCmap()
     thai = [c for c in range(0x0E00, 0x0E80) if unicodedata.category(chr(c)) != "Cn"]
-    missing = [c for c in thai if c not in cmap]
+    # Basic Latin too: on a machine without any font the digits, the operands
+    # and the answer come from this font alone.
+    latin = list(range(0x21, 0x7F))
+    missing = [c for c in thai + latin if c not in cmap]
     if missing:
         found.append("%s: no glyph for %s" % (path, " ".join("U+%04X" % c for c in missing)))
     for table, needed in NEEDED_FEATURES.items():

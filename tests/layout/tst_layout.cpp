@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <ostream>
 #include <set>
 #include <string>
@@ -321,8 +323,8 @@ const TextRow TextRows[] = {
     {"Label1", -1, "", false, WindowBackground, Align::Centre, FontKind::Bold12},
     {"Label2", -1, "ลำดับที่ :", true, {}, Align::Left, FontKind::Regular12},
     {"Order", -1, " ", true, {}, Align::Left, FontKind::Regular12},
-    {"Label3", -1, "โปรแกรมจำลองวงจรบวกเลข 4 บิต รุ่น 1.0 โดยทีม adder-sim", false, White, Align::Left,
-     FontKind::Default},
+    {"Label3", -1, "โปรแกรมจำลองวงจรบวกเลข 4 บิต รุ่น " ADDER_SIM_SHORT_VERSION " โดยทีม adder-sim",
+     false, White, Align::Left, FontKind::Default},
     {"Label4", -1, "เกี่ยวกับผู้จัดทำ :", true, {}, Align::Centre, FontKind::Default},
 };
 
@@ -549,52 +551,20 @@ TEST(Shapes, EachCircleRingsItsGateIcon)
 
 TEST(Segments, EndPoints)
 {
+    // Every segment of every group against a transcription of the window's wire
+    // table kept apart from the layout's own.
     struct Row {
         int net, index;
         int x1, y1, x2, y2;
     };
     const Row rows[] = {
-        // stage 1 (bit 0)
-        {1, 0, 1440, 660, 1440, 735},
-        {1, 1, 2125, 720, 1425, 720},
-        {1, 3, 2115, 1080, 2025, 1080},
-        {3, 0, 2295, 1110, 2505, 1110},
-        {3, 8, 2070, 2895, 1905, 2895},
-        {4, -1, 2295, 750, 2865, 750},
-        {6, 0, 3045, 795, 5700, 795},
-        {6, 1, 5805, 915, 5685, 795}, // diagonal
-        {6, 2, 5805, 6300, 5805, 915},
-        // stage 2 (bit 1)
-        {7, 0, 1170, 2325, 1170, 2385},
-        {7, 6, 2055, 2745, 1785, 2745},
-        {12, 3, 3405, 2505, 3255, 2505},
-        {13, 6, 4035, 2745, 3255, 2745},
-        {14, -1, 3585, 2520, 3690, 2520},
-        {18, 1, 5535, 2655, 5400, 2520}, // diagonal
-        {21, 1, 2415, 3105, 2400, 3165}, // diagonal
-        {23, 0, 3135, 2910, 3255, 2910},
-        {23, 8, 2085, 4620, 1920, 4620},
-        // stage 3 (bit 2)
-        {24, 0, 945, 4050, 945, 4110},
-        {25, -1, 2250, 3900, 2325, 3900},
-        {34, 0, 4530, 4260, 5265, 4260},
-        {34, 1, 5265, 6270, 5265, 4260},
-        {38, 1, 2430, 4830, 2415, 4890}, // diagonal
-        {40, 0, 3150, 4635, 3270, 4635},
-        {40, 8, 2100, 6345, 1935, 6345},
-        // stage 4 (bit 3)
-        {41, 0, 690, 5775, 690, 5835},
-        {47, 6, 4065, 6195, 3285, 6195},
-        {50, 1, 2445, 6555, 2430, 6615}, // diagonal
-        {52, 0, 3165, 6360, 3285, 6360},
-        {52, 3, 1965, 7035, 1965, 6885},
-        {53, -1, 3615, 5970, 3720, 5970},
-        {54, 3, 4050, 6120, 3975, 6120},
-        {57, 0, 4545, 5985, 4980, 5985},
-        {57, 1, 4980, 6270, 4980, 5985},
+#include "segments_expected.inc"
     };
+    EXPECT_EQ(std::size(rows), Segments.size());
+    std::set<std::pair<int, int>> listed;
     for (const Row &row : rows) {
         SCOPED_TRACE(controlName("Line" + std::to_string(row.net), row.index));
+        EXPECT_TRUE(listed.emplace(row.net, row.index).second) << "listed twice";
         const SegmentSpec *s = segment(row.net, row.index);
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->net, row.net);
@@ -603,6 +573,67 @@ TEST(Segments, EndPoints)
         EXPECT_EQ(s->y1, row.y1);
         EXPECT_EQ(s->x2, row.x2);
         EXPECT_EQ(s->y2, row.y2);
+    }
+    // And no segment of the layout is left out of the list.
+    for (const SegmentSpec &s : Segments)
+        EXPECT_TRUE(listed.contains({s.net, s.index}))
+            << controlName("Line" + std::to_string(s.net), s.index) << " is not in the list";
+}
+
+// The distance in twips from point @p x, @p y to the segment @p s.
+double distanceToSegment(int x, int y, const SegmentSpec &s)
+{
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+    const double length = dx * dx + dy * dy;
+    const double t =
+        length == 0 ? 0 : std::clamp(((x - s.x1) * dx + (y - s.y1) * dy) / length, 0.0, 1.0);
+    return std::hypot(x - (s.x1 + t * dx), y - (s.y1 + t * dy));
+}
+
+bool nearBox(int x, int y, const Box &b, int slack)
+{
+    return b.left - slack <= x && x <= b.left + b.width + slack && b.top - slack <= y &&
+           y <= b.top + b.height + slack;
+}
+
+TEST(Segments, EveryEndTouchesItsOwnNetAndNoOther)
+{
+    // Each end of a segment meets another segment of its own group (corners are
+    // drawn with up to two pixels of overshoot), runs under a gate icon or meets a
+    // bit box or a result box within a pixel; and no end lands on a wire of
+    // another net, which would join two nets on the screen. The one free end is
+    // the stub in which the carry out of bit 3 ends.
+    constexpr int Corner = 2 * TwipsPerPixel, Edge = TwipsPerPixel;
+    std::vector<Box> ends; // what a wire may run into
+    for (int i = 0; i < GateIconCount; ++i)
+        ends.push_back(boxOf(Pictures[std::size_t(i)]));
+    for (const LabelSpec &l : Labels) {
+        const std::string_view n = l.name;
+        if (n.starts_with("PrimaryGate") || n.starts_with("SecondaryGate") || n == "Result")
+            ends.push_back(boxOf(l));
+    }
+    ASSERT_EQ(ends.size(), std::size_t(GateIconCount + 8 * 4 + 4));
+
+    const SegmentSpec &stub = *segment(52, 3);
+    for (const SegmentSpec &s : Segments) {
+        const std::string name = controlName("Line" + std::to_string(s.net), s.index);
+        for (const auto &end : {std::pair{s.x1, s.y1}, std::pair{s.x2, s.y2}}) {
+            const int x = end.first, y = end.second;
+            SCOPED_TRACE(name + " end " + std::to_string(x) + "," + std::to_string(y));
+            bool joined = false;
+            for (const SegmentSpec &other : Segments) {
+                if (&other == &s || distanceToSegment(x, y, other) > Corner)
+                    continue;
+                EXPECT_EQ(other.net, s.net)
+                    << "touches " << controlName("Line" + std::to_string(other.net), other.index);
+                joined = joined || other.net == s.net;
+            }
+            for (const Box &b : ends)
+                joined = joined || nearBox(x, y, b, Edge);
+            const bool freeEnd = &s == &stub && y == std::max(stub.y1, stub.y2);
+            EXPECT_NE(joined, freeEnd)
+                << (freeEnd ? "the stub's end is joined to something" : "an end in the open");
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -60,10 +61,31 @@ void placeLabel(QLabel *label, QRect rect)
     label->setGeometry(rect);
 }
 
+// A multi-line text box that takes a paste, a drop or a middle-click
+// selection whatever the clipboard holds, as plain text. Qt 6.4's own
+// insertion reads the first of the data's formats without looking whether
+// there is one, and the data of an X clipboard that nobody owns has none.
+class TextBox : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    bool canInsertFromMimeData(const QMimeData *source) const override
+    {
+        return source && source->hasText();
+    }
+
+    void insertFromMimeData(const QMimeData *source) override
+    {
+        if (source && source->hasText())
+            insertPlainText(source->text());
+    }
+};
+
 QPlainTextEdit *makeTextBox(QWidget *parent, const char *name, std::string_view text,
                             const QRect &rect)
 {
-    auto *edit = new QPlainTextEdit(parent);
+    auto *edit = new TextBox(parent);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // Thai is broken at word boundaries; a run that has none still wraps.

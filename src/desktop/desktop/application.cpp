@@ -10,7 +10,9 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <variant>
 #include <vector>
 
@@ -25,11 +27,35 @@ namespace {
 // Set for the program started again at the scale that fits: that scale.
 constexpr char FittedScaleVariable[] = "ADDER_SIM_FITTED_SCALE";
 
-void print(std::FILE *stream, const QString &text)
+// Whether all of @p text reached the stream.
+bool print(std::FILE *stream, const QString &text)
 {
     const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
-    std::fflush(stream);
+    const bool written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream) ==
+                         std::size_t(bytes.size());
+    return std::fflush(stream) == 0 && written && !std::ferror(stream);
+}
+
+// The marker of the program started again: the fitted scale and the
+// process's id, which execv keeps, so that a marker set by hand (or left in
+// the environment of a later program) is not taken for one.
+QByteArray fittedMarker(const QByteArray &factor)
+{
+#ifdef Q_OS_UNIX
+    return factor + '@' + QByteArray::number(qint64(::getpid()));
+#else
+    return factor;
+#endif
+}
+
+// The scale of a marker this very process set before it started again; empty
+// for any other.
+QByteArray fittedScaleOf(const QByteArray &marker)
+{
+    const qsizetype at = marker.lastIndexOf('@');
+    if (at < 0 || fittedMarker(marker.left(at)) != marker)
+        return {};
+    return marker.left(at);
 }
 
 // The screen's available geometry, in logical pixels without a scale of
@@ -64,7 +90,7 @@ QSize measureScreen(int argc, char **argv, QString *program)
 // ADDER_SIM_FITTED_SCALE, which the new process takes as it is.
 void applyScale(const ScaleRequest &request, int argc, char **argv)
 {
-    const QByteArray fitted = qgetenv(FittedScaleVariable);
+    const QByteArray fitted = fittedScaleOf(qgetenv(FittedScaleVariable));
     qunsetenv(FittedScaleVariable);
     const auto previous = parseScale(QString::fromLatin1(fitted));
     if (const ScaleRequest *scale = std::get_if<ScaleRequest>(&previous);
@@ -83,11 +109,11 @@ void applyScale(const ScaleRequest &request, int argc, char **argv)
     const QSize available = measureScreen(argc, argv, &program);
     const int quarters =
         available.isEmpty() ? request.quarters : fittingScale(available, request.quarters);
-    print(stderr, scaleNote(request, quarters));
+    print(stderr, scaleNote(request, quarters, available.isEmpty() || fitsAt(available, quarters)));
     const QByteArray factor = scaleText(quarters).toLatin1();
     qputenv("QT_SCALE_FACTOR", factor);
 #ifdef Q_OS_UNIX
-    qputenv(FittedScaleVariable, factor);
+    qputenv(FittedScaleVariable, fittedMarker(factor));
     ::execv(QFile::encodeName(program).constData(), argv);
     // The program could not start again: it goes on in this process, whose
     // next application object reads the scale factor afresh.
@@ -106,7 +132,11 @@ std::optional<int> beforeApplication(int argc, char **argv)
     switch (line.action) {
     case CommandLine::Action::ShowHelp:
     case CommandLine::Action::ShowVersion:
-        print(stdout, line.text);
+        // As command-line tools do: output that went nowhere is a failure.
+        if (!print(stdout, line.text)) {
+            print(stderr, writeFailure(QString::fromLocal8Bit(std::strerror(errno))));
+            return 1;
+        }
         return 0;
     case CommandLine::Action::Refuse:
         print(stderr, line.text);
@@ -122,8 +152,21 @@ std::optional<int> beforeApplication(int argc, char **argv)
             return 1;
         }
     }
-    if (line.scale)
+    if (line.scale) {
         applyScale(*line.scale, argc, argv);
+    } else {
+        // A factor of the environment that --scale would refuse (0, -1, 100,
+        // nan, inf) makes Qt draw nothing, a huge window or out of bounds.
+        const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
+        if (!factor.trimmed().isEmpty()) {
+            const auto parsed = parseScale(QString::fromLocal8Bit(factor));
+            const ScaleRequest *scale = std::get_if<ScaleRequest>(&parsed);
+            if (!scale || scale->largestThatFits) {
+                print(stderr, ignoredScaleFactorNote(QString::fromLocal8Bit(factor)));
+                qunsetenv("QT_SCALE_FACTOR");
+            }
+        }
+    }
     return std::nullopt;
 }
 

@@ -45,6 +45,9 @@ QSize windowOuterSize();
 /// available geometry, in logical pixels at scale 1). Scale 1 when none fits.
 int fittingScale(QSize available, int requestedQuarters);
 
+/// Whether the window's outer size at @p quarters fits in @p available.
+bool fitsAt(QSize available, int quarters);
+
 /// What the command line asks for.
 struct CommandLine {
     enum class Action {
@@ -75,8 +78,16 @@ CommandLine readCommandLine(const QStringList &arguments, QtOptions qtOptions);
 QString twoLines(const QString &thai, const QString &english);
 
 /// The note on standard error when the screen takes a smaller scale than
-/// the one asked for, or the scale "max" has chosen; empty when the scale is
-/// the one asked for.
-QString scaleNote(const ScaleRequest &request, int fittedQuarters);
+/// the one asked for, or the scale "max" has chosen, or when not even scale 1
+/// fits (@p fits false); empty when the scale is the one asked for.
+QString scaleNote(const ScaleRequest &request, int fittedQuarters, bool fits = true);
+
+/// The note on standard error when QT_SCALE_FACTOR holds @p value, which
+/// --scale would refuse: the program ignores it and opens at scale 1.
+QString ignoredScaleFactorNote(const QString &value);
+
+/// The two lines on standard error when --help or --version could not be
+/// written to standard output; @p reason is the system's word for why.
+QString writeFailure(const QString &reason);
 
 } // namespace desktop

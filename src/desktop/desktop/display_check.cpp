@@ -2,7 +2,13 @@
 
 #include "desktop/command_line.h"
 
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLibraryInfo>
 #include <QList>
+#include <QPluginLoader>
 #include <QtGlobal>
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
@@ -64,14 +70,21 @@ QList<QByteArray> platformsToTry(const DisplaySettings &settings)
 
 #ifdef ADDER_SIM_X11_OR_WAYLAND
 
-bool connectX11(const QByteArray &display)
+int connectX11(const QByteArray &display)
 {
     // The connection Qt's xcb plugin will make, made and closed: it fails
     // as Qt would for a server that is not there or refuses us.
-    xcb_connection_t *connection = xcb_connect(display.constData(), nullptr);
-    const bool connected = xcb_connection_has_error(connection) == 0;
+    int screenNumber = 0;
+    xcb_connection_t *connection = xcb_connect(display.constData(), &screenNumber);
+    int depth = 0;
+    if (xcb_connection_has_error(connection) == 0) {
+        xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+        for (int i = 0; screens.rem > 0 && i < screenNumber; ++i)
+            xcb_screen_next(&screens);
+        depth = screens.rem > 0 ? screens.data->root_depth : 0;
+    }
     xcb_disconnect(connection);
-    return connected;
+    return depth;
 }
 
 bool connectWayland(const QByteArray &socketPath)
@@ -94,9 +107,9 @@ bool connectWayland(const QByteArray &socketPath)
 
 #else
 
-bool connectX11(const QByteArray &)
+int connectX11(const QByteArray &)
 {
-    return true;
+    return 24;
 }
 
 bool connectWayland(const QByteArray &)
@@ -105,6 +118,48 @@ bool connectWayland(const QByteArray &)
 }
 
 #endif
+
+// Where Qt looks for platform plugins: the plugin path it is given, then
+// "platforms" in each folder of QT_PLUGIN_PATH and in Qt's own plugin folder.
+QString systemPlatformProblem(const QByteArray &platform, const QByteArray &pluginPath,
+                              QByteArrayList *available)
+{
+    QStringList folders;
+    if (!pluginPath.isEmpty())
+        folders << QFile::decodeName(pluginPath);
+    for (const QByteArray &folder : qgetenv("QT_PLUGIN_PATH").split(':'))
+        if (!folder.isEmpty())
+            folders << QFile::decodeName(folder) + QStringLiteral("/platforms");
+    folders << QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
+    QString loadError;
+    for (const QString &folder : folders) {
+        for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files)) {
+            // The plugin's metadata is read from the file without loading it.
+            QPluginLoader loader(file.absoluteFilePath());
+            const QJsonObject meta = loader.metaData();
+            if (!meta.value(QLatin1String("IID"))
+                     .toString()
+                     .contains(QLatin1String("QPlatformIntegrationFactoryInterface")))
+                continue;
+            const QJsonArray keys = meta.value(QLatin1String("MetaData"))
+                                        .toObject()
+                                        .value(QLatin1String("Keys"))
+                                        .toArray();
+            for (const QJsonValue &key : keys) {
+                const QByteArray name = key.toString().toUtf8();
+                if (!available->contains(name))
+                    *available << name;
+                if (name.compare(platform, Qt::CaseInsensitive) != 0)
+                    continue;
+                // Qt loads the same file again, and finds it loaded.
+                if (loader.load())
+                    return {};
+                loadError = loader.errorString();
+            }
+        }
+    }
+    return loadError.isEmpty() ? QStringLiteral("none") : loadError;
+}
 
 } // namespace
 
@@ -116,6 +171,7 @@ DisplaySettings DisplaySettings::ofProcess(const QStringList &arguments)
     settings.waylandDisplay = qgetenv("WAYLAND_DISPLAY");
     settings.runtimeDir = qgetenv("XDG_RUNTIME_DIR");
     settings.waylandSocket = !qgetenv("WAYLAND_SOCKET").isEmpty();
+    settings.pluginPath = qgetenv("QT_QPA_PLATFORM_PLUGIN_PATH");
     // Qt's own options win over the environment, as in Qt.
     for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
         const QString &argument = arguments[i];
@@ -123,13 +179,16 @@ DisplaySettings DisplaySettings::ofProcess(const QStringList &arguments)
             settings.platform = arguments[++i].toLocal8Bit();
         else if (argument == QLatin1String("-display") || argument == QLatin1String("--display"))
             settings.xDisplay = arguments[++i].toLocal8Bit();
+        else if (argument == QLatin1String("-platformpluginpath") ||
+                 argument == QLatin1String("--platformpluginpath"))
+            settings.pluginPath = arguments[++i].toLocal8Bit();
     }
     return settings;
 }
 
 DisplayConnectors DisplayConnectors::system()
 {
-    return {connectX11, connectWayland};
+    return {connectX11, connectWayland, systemPlatformProblem};
 }
 
 bool mayLackDisplay()
@@ -145,6 +204,7 @@ DisplayCheck findGraphicalDisplay(const DisplaySettings &settings,
                                   const DisplayConnectors &connectors)
 {
     QList<Reason> reasons;
+    bool displayReason = false; // a reason that a display gives, not a plugin
     const bool nothingSet = settings.platform.isEmpty() && settings.xDisplay.isEmpty() &&
                             settings.waylandDisplay.isEmpty() && !settings.waylandSocket;
     if (nothingSet) {
@@ -152,14 +212,47 @@ DisplayCheck findGraphicalDisplay(const DisplaySettings &settings,
                           QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set")};
     } else {
         for (const QByteArray &platform : platformsToTry(settings)) {
+            QByteArrayList available;
+            const QString problem =
+                connectors.platformProblem
+                    ? connectors.platformProblem(platform, settings.pluginPath, &available)
+                    : QString();
+            if (!problem.isEmpty()) {
+                const QString there = QString::fromUtf8(available.join(", "));
+                if (problem == QLatin1String("none"))
+                    reasons << Reason{QStringLiteral("Qt ไม่มีปลั๊กอินแพลตฟอร์มชื่อ %1 มีเพียง %2")
+                                          .arg(quoted(platform), there),
+                                      QStringLiteral("Qt has no platform plugin %1; there are %2")
+                                          .arg(quoted(platform), there)};
+                else
+                    reasons << Reason{QStringLiteral("โหลดปลั๊กอินแพลตฟอร์ม %1 ของ Qt ไม่ได้: %2")
+                                          .arg(quoted(platform), problem),
+                                      QStringLiteral("Qt's platform plugin %1 does not load: %2")
+                                          .arg(quoted(platform), problem)};
+                continue;
+            }
+            displayReason = true;
             if (platform == "xcb") {
                 if (settings.xDisplay.isEmpty()) {
                     reasons << Reason{QStringLiteral("ไม่ได้ตั้งค่า DISPLAY"),
                                       QStringLiteral("DISPLAY is not set")};
                     continue;
                 }
-                if (connectors.x11(settings.xDisplay))
+                const int depth = connectors.x11(settings.xDisplay);
+                if (depth >= MinimumDepth)
                     return {true, {}};
+                if (depth > 0)
+                    return {false,
+                            twoLines(QStringLiteral("จอ X %1 แสดงสีได้เพียง %2 บิตต่อพิกเซล "
+                                                    "โปรแกรมนี้ต้องใช้อย่างน้อย %3 บิต")
+                                         .arg(quoted(settings.xDisplay))
+                                         .arg(depth)
+                                         .arg(MinimumDepth),
+                                     QStringLiteral("the X display %1 has only %2 bits per pixel; "
+                                                    "the program needs at least %3")
+                                         .arg(quoted(settings.xDisplay))
+                                         .arg(depth)
+                                         .arg(MinimumDepth))};
                 reasons << Reason{
                     QStringLiteral("เชื่อมต่อกับจอ X %1 ไม่ได้").arg(quoted(settings.xDisplay)),
                     QStringLiteral("cannot connect to the X display %1")
@@ -190,8 +283,15 @@ DisplayCheck findGraphicalDisplay(const DisplaySettings &settings,
         thai << reason.thai;
         english << reason.english;
     }
+    if (!nothingSet && !displayReason)
+        return {
+            false,
+            twoLines(QStringLiteral("เปิดหน้าต่างไม่ได้ (%1)").arg(thai.join(QStringLiteral(" และ "))),
+                     QStringLiteral("cannot open a window (%1)")
+                         .arg(english.join(QStringLiteral("; "))))};
     return {false,
-            twoLines(QStringLiteral("ไม่พบจอแสดงผลแบบกราฟิก (%1) โปรดเปิดโปรแกรมนี้จากในเดสก์ท็อป")
+            twoLines(QStringLiteral(
+                         "ไม่พบจอแสดงผลแบบกราฟิก (%1) โปรดเปิดโปรแกรมนี้จากเมนูหรือเทอร์มินัลบนหน้าจอเดสก์ท็อป")
                          .arg(thai.join(QStringLiteral(" และ "))),
                      QStringLiteral("no graphical display found (%1); run it inside a desktop "
                                     "session")

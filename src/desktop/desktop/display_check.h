@@ -14,6 +14,8 @@ struct DisplaySettings {
     QByteArray waylandDisplay;  ///< WAYLAND_DISPLAY
     QByteArray runtimeDir;      ///< XDG_RUNTIME_DIR, where Wayland sockets live
     bool waylandSocket = false; ///< WAYLAND_SOCKET: a connection handed down
+    QByteArray pluginPath;      ///< Qt's option -platformpluginpath, else
+                                ///< QT_QPA_PLATFORM_PLUGIN_PATH
 
     /// The settings of this process, with its arguments.
     static DisplaySettings ofProcess(const QStringList &arguments);
@@ -21,12 +23,25 @@ struct DisplaySettings {
 
 /// Attempts to reach a display; the real ones connect, tests pass others.
 struct DisplayConnectors {
-    bool (*x11)(const QByteArray &display);
+    /// The bits per pixel of the display's default screen; 0 when it does
+    /// not answer.
+    int (*x11)(const QByteArray &display);
     bool (*wayland)(const QByteArray &socketPath);
+    /// Empty when Qt finds a platform plugin of that name (in the plugin
+    /// path, if given, and Qt's own plugin folders) and it loads; else why
+    /// not, with the names of the platform plugins there are in
+    /// @p available. Null: every platform is taken to be there.
+    QString (*platformProblem)(const QByteArray &platform, const QByteArray &pluginPath,
+                               QByteArrayList *available) = nullptr;
 
-    /// libxcb's xcb_connect and a connection to the Wayland socket.
+    /// libxcb's xcb_connect, a connection to the Wayland socket and Qt's
+    /// platform plugins read and loaded with QPluginLoader.
     static DisplayConnectors system();
 };
+
+/// The fewest bits per pixel of an X screen the program draws on; Qt's
+/// painting of text fails on 8-bit screens.
+inline constexpr int MinimumDepth = 16;
 
 /// Whether Qt will find a graphical display; when it will not, @c problem
 /// is the two-line message (Thai, then English) for standard error.
@@ -39,10 +54,11 @@ struct DisplayCheck {
 /// Wayland systems. On Windows and macOS the desktop is always there.
 bool mayLackDisplay();
 
-/// Looks for the display Qt would use on an X11 or Wayland system, without
-/// loading Qt's platform plugins: a platform that needs no display
-/// (offscreen, minimal, ...) is taken at its word; X11 and Wayland are
-/// connected to and let go again.
+/// Looks for the platform and the display Qt would use on an X11 or Wayland
+/// system, before Qt does and aborts without them: each platform asked for
+/// must have a plugin that loads; one that needs no display (offscreen,
+/// minimal, ...) is then taken at its word; X11 (of at least MinimumDepth
+/// bits per pixel) and Wayland are connected to and let go again.
 DisplayCheck findGraphicalDisplay(const DisplaySettings &settings,
                                   const DisplayConnectors &connectors);
 

@@ -84,7 +84,7 @@ MainWindow::MainWindow(QWidget *parent)
         QWidget *widget = nullptr;
         if (spec.kind == layout::WidgetKind::TextBox) {
             auto *edit = new OperandBox(this);
-            edit->setMaxLength(spec.maxLength);
+            edit->setMaxCharacters(spec.maxLength);
             widget = edit;
         } else {
             auto *button = new CommandButton(toQString(spec.caption), this);

@@ -1,5 +1,8 @@
 #include "desktop/operand_box.h"
 
+#include "desktop/text.h"
+#include "form/operand_text.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHash>
@@ -7,6 +10,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QValidator>
 
 #include <algorithm>
 
@@ -62,11 +66,47 @@ Ink inkOf(const QFont &font)
 
 } // namespace
 
+// Every change of a line edit's text passes its validator, which may give
+// back another text: the edit cut to whole characters that fit.
+class OperandBox::Limit : public QValidator {
+public:
+    explicit Limit(OperandBox *box)
+        : QValidator(box)
+        , m_box(box)
+    {
+    }
+
+    State validate(QString &input, int &pos) const override
+    {
+        const form::BoxText fitted =
+            form::fitToLength(toU16(m_box->m_accepted), toU16(input), std::size_t(std::max(pos, 0)),
+                              std::size_t(m_box->m_maxCharacters));
+        input = QString::fromStdU16String(fitted.text);
+        pos = int(fitted.cursor);
+        return Acceptable;
+    }
+
+private:
+    OperandBox *m_box;
+};
+
 OperandBox::OperandBox(QWidget *parent)
     : QLineEdit(parent)
 {
     // The text's place follows the font and the size the box is given.
     setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    setValidator(new Limit(this));
+    // Before any other receiver, so that the limit compares each edit with
+    // the text it changes.
+    connect(this, &QLineEdit::textChanged, this,
+            [this](const QString &text) { m_accepted = text; });
+}
+
+void OperandBox::setMaxCharacters(int characters)
+{
+    m_maxCharacters = std::max(characters, 0);
+    // Whatever the box holds now is cut as well.
+    setText(text());
 }
 
 void OperandBox::changeEvent(QEvent *event)

@@ -13,17 +13,31 @@ namespace desktop {
 /// ("ญ") would be cut at the bottom. The box places its text so that the ink
 /// of the tallest syllables, a tone mark over a tall letter and a lower vowel
 /// under a letter with a foot, is centred in the box's inside.
+///
+/// It holds at most a given number of whole characters (code points, see
+/// form::fitToLength) whichever way its text changes: typing, pasting,
+/// dropping, a middle-click or an input method. A line edit's own maximum
+/// length counts UTF-16 units and would keep half of an emoji.
 class OperandBox : public QLineEdit {
     Q_OBJECT
 public:
     explicit OperandBox(QWidget *parent = nullptr);
+
+    void setMaxCharacters(int characters);
+    int maxCharacters() const { return m_maxCharacters; }
 
 protected:
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    class Limit;
+    friend class Limit;
+
     void placeText();
+
+    int m_maxCharacters = 32767;
+    QString m_accepted; // the text before the edit being checked
 };
 
 } // namespace desktop

@@ -80,6 +80,17 @@ QImage readArgb(const QString &path)
     return image;
 }
 
+// The resource of @p asset's pixels rendered when the program was built, at a device
+// pixel ratio of 2 when @p twice, else 1. The window icon is rendered by its side.
+QString readyPixelsPath(layout::Asset asset, bool twice)
+{
+    if (asset == layout::Asset::WindowIcon)
+        return QStringLiteral(":/pictures/window_icon-%1.argb")
+            .arg(layout::assetSpec(asset).width * (twice ? 2 : 1));
+    return QStringLiteral(":/pictures/") + assetName(asset) +
+           (twice ? QStringLiteral("@2x.argb") : QStringLiteral(".argb"));
+}
+
 } // namespace
 
 QSize assetSize(layout::Asset asset)
@@ -104,18 +115,16 @@ QPixmap assetPixmap(layout::Asset asset, qreal devicePixelRatio)
 
     QPixmap pixmap;
     if (ratioKey == 100 || ratioKey == 200) {
-        pixmap = QPixmap::fromImage(
-            readArgb(QStringLiteral(":/pictures/") + assetName(asset) +
-                     (ratioKey == 200 ? QStringLiteral("@2x.argb") : QStringLiteral(".argb"))));
+        pixmap = QPixmap::fromImage(readArgb(readyPixelsPath(asset, ratioKey == 200)));
     } else {
         const QSize logical = assetSize(asset);
         const QSize device(int(std::lround(logical.width() * devicePixelRatio)),
                            int(std::lround(logical.height() * devicePixelRatio)));
         QImage image = renderSvg(asset, device);
+        // Without the SVG image plugin: the pixels rendered for a ratio of 2, scaled.
         if (image.isNull())
-            image =
-                QImage(QStringLiteral(":/pictures/") + assetName(asset) + QStringLiteral("@2x.png"))
-                    .scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            image = readArgb(readyPixelsPath(asset, true))
+                        .scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         pixmap = QPixmap::fromImage(std::move(image));
     }
     pixmap.setDevicePixelRatio(devicePixelRatio);

@@ -193,9 +193,7 @@ public:
 private:
     QString wireValue() const
     {
-        const form::MainForm &state = m_parent->surface()->form();
-        return QString::fromStdString(form::wireAccessibleValue(
-            state.segmentColour(layout::firstSegment(m_position)) == layout::Red));
+        return QString::fromStdString(m_parent->surface()->form().wireValueText(m_position));
     }
 
     SurfaceAccessible *m_parent;
