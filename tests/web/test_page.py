@@ -468,7 +468,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.element("Text2").get_property("value"), "<i")
         self.assertEqual(self.script("return document.getElementsByTagName('i').length"), 0)
         self.assertEqual(self.script("return document.images.length"), images)
-        self.assertIn("จำนวนที่สอง แบบเลขฐานสิบ <i", " ".join(self.described()))
+        self.assertIn("ตัวเลขตัวที่สองในฐานสิบ <i", " ".join(self.described()))
 
     # --- whole device pixels ----------------------------------------------
 
