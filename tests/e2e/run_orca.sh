@@ -5,9 +5,10 @@
 # in order, against what the form says (form_says):
 #   - the window title and the name of Text1 as the program starts, then
 #     the name of Text2 after Tab;
-#   - after typing 5 and 3, the sentence of step 1 and of step 2 for two
-#     presses of Page Down (next), and the calculation's sentence for Enter
-#     (calculate), each once, the focus staying in Text2;
+#   - after typing 5 and 3, the sentences of step 1 for Page Down (next),
+#     step 0 for Page Up (previous), step 1 and step 2 for two more Page
+#     Down, and the calculation's sentence for Enter (calculate), each
+#     once, the focus staying in Text2;
 #   - Orca's flat review (keypad 8, then keypad 9 line by line, with Num
 #     Lock off) reads the sum's line with the sum; its keypad keys, which
 #     arrive as the keypad's Page Up and Page Down, step nothing;
@@ -83,9 +84,9 @@ previous=$("$form_says" widget Command2)
 next=$("$form_says" widget Command3)
 quit=$("$form_says" widget Command4)
 link=$("$form_says" label Label4)
-# 5 + 3: next, next, calculate, then previous back to step 1 and next up
-# to step 49.
-presses=(next next calculate previous $(printf 'next %.0s' $(seq 2 49)))
+# 5 + 3: next, previous back to step 0, next, next, calculate, then previous
+# back to step 1 and next up to step 49.
+presses=(next previous next next calculate previous $(printf 'next %.0s' $(seq 2 49)))
 mapfile -t sentence < <("$form_says" sentences 5 3 "${presses[@]}")
 if ((${#sentence[@]} != ${#presses[@]})) || printf '%s\n' "${sentence[@]}" | grep -qx ''; then
     give_up "form_says gives a sentence for each of the ${#presses[@]} presses"
@@ -107,8 +108,10 @@ drive() {
     press "$text2" Tab || return 1
     type_digit 3 || return 1
     press "${sentence[0]}" Next || return 1
-    press "${sentence[1]}" Next || return 1
-    press "${sentence[2]}" Return || return 1
+    press "${sentence[1]}" Prior || return 1
+    press "${sentence[2]}" Next || return 1
+    press "${sentence[3]}" Next || return 1
+    press "${sentence[4]}" Return || return 1
     calculated=$(utterances | wc -l)
     # Flat review: the line of the focus, then line by line down, each
     # line once Orca has said the one before; the keypad's 9 is its Page Up.
@@ -130,11 +133,11 @@ drive() {
     press "$calculate" Tab || return 1
     press "$previous" Tab || return 1
     # Previous at step 2 goes to step 1 and disables itself; Enter presses it.
-    press "${sentence[3]}" Return || return 1
+    press "${sentence[5]}" Return || return 1
     # The focus should be on next now: 47 presses lead to step 48, one more
     # to step 49, where next disables itself.
     local step
-    for ((step = 4; step < ${#sentence[@]}; step++)); do
+    for ((step = 6; step < ${#sentence[@]}; step++)); do
         press "${sentence[step]}" space || return 1
     done
     stepped=$(utterances | wc -l)
@@ -194,8 +197,10 @@ expect "Tab: Orca names Text2" "$text2"
 first_step=
 answer=
 expect "next (Page Down): step 1 is spoken" "${sentence[0]}" && first_step=$cursor
-expect "next (Page Down) again: step 2 is spoken" "${sentence[1]}"
-expect "calculate (Enter): its sentence is spoken" "${sentence[2]}" && answer=$cursor
+expect "previous (Page Up): step 0 is spoken" "${sentence[1]}"
+expect "next (Page Down): step 1 again" "${sentence[2]}"
+expect "next (Page Down) again: step 2 is spoken" "${sentence[3]}"
+expect "calculate (Enter): its sentence is spoken" "${sentence[4]}" && answer=$cursor
 # While the steps are spoken the focus stays in Text2: no control is named.
 if [[ -z $first_step || -z $answer ]]; then
     fail "no control is named while the steps are spoken (not checked: a sentence is missing)"
@@ -245,10 +250,10 @@ else
     fail "the accessibility bus is read (pyatspi): $(head -5 "$run/atspi.err" 2>/dev/null)"
 fi
 
-expect "Tab: Orca names calculate" "$calculate"
+expect "Tab: Orca names calculate" "$calculate push button"
 expect "Tab: Orca names previous" "$previous"
 expect "previous disables itself at step 1: Orca names next, which has the focus now" "$next"
-expect "... and Enter pressed it: step 1" "${sentence[3]}"
+expect "... and Enter pressed it: step 1" "${sentence[5]}"
 step48=
 last=
 expect "next to step 48" "${sentence[${#sentence[@]} - 2]}" && step48=$cursor

@@ -15,7 +15,8 @@
 #   - the credits label opens the credits box with Enter; Esc closes it, and
 #     no step's sentence is said again;
 #   - after the exit button and the notice's restart button, both pressed
-#     with Enter, the focus is in Text1 again and the first digit is typed.
+#     with Enter, the focus is in Text1 again and the first digit is typed;
+#     then step 1, step 0 (Page Up) and steps 1, 2 and 3 are spoken.
 #
 # Usage: run_orca_page.sh path/to/adder-sim.html path/to/form_says
 # Needs what run_orca.sh needs, and chromium.
@@ -74,7 +75,7 @@ quit=$("$form_says" widget Command4)
 link=$("$form_says" label Label4)
 presses=(next next calculate previous)
 mapfile -t sentence < <("$form_says" sentences 5 3 "${presses[@]}")
-mapfile -t after_restart < <("$form_says" sentences 6 1 next)
+mapfile -t after_restart < <("$form_says" sentences 6 1 next previous next next next)
 
 # Chromium shows the page and Orca has named the box with the focus.
 if ! poll "$window_wait" said_times "$text1" 1; then
@@ -119,7 +120,12 @@ drive() {
     type_digit 6 || return 1
     press "$text2" Tab || return 1
     type_digit 1 || return 1
-    press "${after_restart[0]}" Next
+    press "${after_restart[0]}" Next || return 1
+    press "${after_restart[1]}" Prior || return 1
+    local i
+    for i in 2 3 4; do
+        press "${after_restart[i]}" Next || return 1
+    done
 }
 keypad=
 keypad_done=
@@ -150,6 +156,10 @@ expect "Tab: Orca names the credits label" "$link"
 expect "Enter on it opens the credits box: Orca says its title" "$credits_title"
 expect "after the restart Orca names Text1" "$text1"
 expect "the first digits after the restart are typed: step 1 of 6 + 1" "${after_restart[0]}"
+expect "Page Up: step 0" "${after_restart[1]}"
+expect "Page Down: step 1" "${after_restart[2]}"
+expect "Page Down: step 2" "${after_restart[3]}"
+expect "Page Down: step 3" "${after_restart[4]}"
 
 # Each sentence once for each press, and no doubled name.
 for ((i = 0; i < ${#sentence[@]}; i++)); do
