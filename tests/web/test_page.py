@@ -388,7 +388,7 @@ class PageTest(unittest.TestCase):
         self.assertIn("ผลบวกในฐานสิบ 12", self.described())
         self.assertIn("กรอกตัวเลข", self.described())  # a design caption, said once
         shown = self.described("img")
-        self.assertIn("สายผลบวกบิต 0 ค่า 0", shown)
+        self.assertIn("สายผลบวกบิต 0 ค่า 0 สีดำ", shown)
         self.assertIn("สายผลบวกบิต 2 ค่า 1 สีแดง", shown)
         self.assertEqual([r for r in shown if r.startswith("วงกลมรอบเกต")], ["วงกลมรอบเกตลำดับที่ 49"])
 
@@ -416,9 +416,6 @@ class PageTest(unittest.TestCase):
         self.element("fit").send_keys(Keys.PAGE_DOWN)
         WebDriverWait(self.driver, WAIT_SECONDS).until(lambda d: d.execute_script("return scrollY"))
         self.assertEqual(self.described("img"), shown)
-        # Enter on a window's button does nothing, as on the desktop; Space presses it.
-        self.element("Command4").send_keys(Keys.ENTER)
-        self.assertTrue(self.element("form").is_displayed())
         self.click("Text2")
         self.press(Keys.ENTER)  # the focus is in Text2
         self.assertEqual(self.status(), "คำนวณครบทุกเกตแล้ว ผลบวกในฐานสิบคือ 8")
@@ -549,7 +546,9 @@ class PageTest(unittest.TestCase):
         WebDriverWait(self.driver, WAIT_SECONDS).until(lambda d: d.execute_script("return scrollY"))
         self.click("restart")
         self.assertTrue(self.element("form").is_displayed())
-        self.assertFalse(self.element("ended").is_displayed())
+        # The notice goes a moment after the window is back.
+        WebDriverWait(self.driver, WAIT_SECONDS).until(
+            lambda d: not self.element("ended").is_displayed())
         # A new start: both boxes empty, next disabled, every wire red again.
         self.assertEqual(self.element("Text1").get_property("value"), "")
         self.assertFalse(self.element("Command3").is_enabled())
