@@ -238,7 +238,7 @@ QString twoLines(const QString &thai, const QString &english)
 QString scaleNote(const ScaleRequest &request, int fittedQuarters, bool fits)
 {
     if (!fits)
-        return twoLines(QStringLiteral("หน้าต่างใหญ่เกินจอนี้แม้ขนาด 1 เท่า จึงเปิดที่ขนาด 1 เท่า "
+        return twoLines(QStringLiteral("หน้าต่างใหญ่เกินจอนี้แม้ที่ขนาด 1 เท่า จึงเปิดที่ขนาด 1 เท่า "
                                        "และบางส่วนจะล้นออกนอกจอ"),
                         QStringLiteral("the window does not fit on this screen even at scale 1; "
                                        "it opens at scale 1, partly off the screen"));
