@@ -38,7 +38,7 @@ set(ADDER_SIM_THAI_FONT_FAMILY "adder-sim Thai")
 # that a machine without any font still shows every text of both windows. A new character
 # outside these ranges in a text of the program goes here too.
 set(ADDER_SIM_THAI_FONT_UNICODES
-    "U+0020-007E,U+00A0,U+0E00-0E7F,U+200B-200D,U+2010,U+201C-201D,U+25CC")
+    "U+0020-007E,U+00A0,U+0E00-0E7F,U+200B-200D,U+2010,U+201C-201D,U+2026,U+25CC")
 
 set(_adder_sim_thai_font_dir ${CMAKE_CURRENT_LIST_DIR})
 

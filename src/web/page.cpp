@@ -20,6 +20,11 @@ using emscripten::val;
 
 using namespace layout::widgets;
 
+// The fit control says what a press of it does: fit the window into the
+// browser's window, larger or smaller, or, while it is fitted, undo that.
+constexpr std::string_view FitCaption = "ปรับขนาดให้พอดีกับหน้าต่างเบราว์เซอร์";
+constexpr std::string_view UnfitCaption = "กลับเป็นขนาดปกติ";
+
 /// "Name" or "Name-index" for an element of a control array.
 std::string elementId(std::string_view name, int index)
 {
@@ -162,11 +167,8 @@ void Page::describeSurface()
 
 void Page::describeLabel(int label)
 {
-    const std::string caption = form::utf8(m_form.caption(label));
-    std::string text = form::labelAccessibleName(label);
-    if (caption.find_first_not_of(' ') != std::string::npos)
-        text += " " + caption;
-    setText(m_labelItems[std::size_t(label)], text);
+    setText(m_labelItems[std::size_t(label)],
+            form::labelDescription(label, form::utf8(m_form.caption(label))));
 }
 
 void Page::describeWire(int net)
@@ -346,7 +348,7 @@ void Page::resized()
         scale = std::max(0.25, scale);
     }
     setStyle(frame, "zoom", std::to_string(scale));
-    setAttribute(byId("fit"), "aria-pressed", m_fit ? "true" : "false");
+    setText(byId("fit"), m_fit ? UnfitCaption : FitCaption);
     // The canvas is as many CSS pixels as the client area, backed at the
     // device pixels they come to. Where the browser rounds the box to other
     // device pixels (a zoom, a fractional ratio), it says so and the canvas is

@@ -114,11 +114,11 @@ for value in abc "" nan 2x; do
         "--scale takes a number from 1 to 4 in steps of 0.25, or max, not \"$value\"" -- \
         --scale "$value"
 done
-check "--scale 2,5" 2 "" "ใช้จุดเป็นจุดทศนิยม" "such as 2.5, not \"2,5\"" -- --scale 2,5
+check "--scale 2,5" 2 "" "ต้องใช้จุดคั่นทศนิยม" "such as 2.5, not \"2,5\"" -- --scale 2,5
 check "--scale 5" 2 "" "ระหว่าง 1 ถึง 4" "--scale must be from 1 to 4, not \"5\"" -- --scale 5
 check "--scale 0.75" 2 "" "ระหว่าง 1 ถึง 4" "not \"0.75\"" -- --scale 0.75
-check "--scale 1.3" 2 "" "ขั้นละ 0.25" "steps of 0.25, such as 1.25 or 1.5" -- --scale 1.3
-check "--scale=3.1" 2 "" "ขั้นละ 0.25" "such as 3 or 3.25" -- --scale=3.1
+check "--scale 1.3" 2 "" "ต้องเพิ่มทีละ 0.25" "steps of 0.25, such as 1.25 or 1.5" -- --scale 1.3
+check "--scale=3.1" 2 "" "ต้องเพิ่มทีละ 0.25" "such as 3 or 3.25" -- --scale=3.1
 check "--scale without a value" 2 "" "ต้องมีค่าตามหลัง" "--scale needs a value" -- --scale
 check "--scale 1e309" 2 "" "ระหว่าง 1 ถึง 4" "--scale must be from 1 to 4, not \"1e309\"" -- \
     --scale 1e309
@@ -145,7 +145,8 @@ check "-platform nonsense" 1 "" "\"nonsense\"" "Qt has no platform plugin \"nons
 # No graphical display: status 1 and what to do, not Qt's abort.
 no_display_thai="ไม่พบจอแสดงผลแบบกราฟิก"
 no_display="no graphical display found"
-check "no DISPLAY, no WAYLAND_DISPLAY" 1 "" "$no_display_thai" \
+check "no DISPLAY, no WAYLAND_DISPLAY" 1 "" \
+    "$no_display_thai (ไม่ได้ตั้งค่า DISPLAY หรือ WAYLAND_DISPLAY) โปรดเปิดโปรแกรมนี้จากเมนูหรือเทอร์มินัลบนหน้าจอเดสก์ท็อป" \
     "$no_display (neither DISPLAY nor WAYLAND_DISPLAY is set); run it inside a desktop session" --
 check "a valid --scale without a display" 1 "" "$no_display_thai" "$no_display" -- --scale 2
 check "DISPLAY with no server" 1 "" "$no_display_thai" \

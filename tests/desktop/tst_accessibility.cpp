@@ -60,13 +60,13 @@ private slots:
         // Names say which bit of which operand a box shows.
         QCOMPARE(surface->child(SurfaceAccessible::labelChild(findLabel("PrimaryGate3", 2)))
                      ->text(QAccessible::Name),
-                 QStringLiteral("ขั้นบิตที่ 3: บิต 2 ของจำนวนแรก"));
+                 QStringLiteral("ส่วนของบิต 2 กล่องบิต 2 ของตัวเลขตัวแรก"));
         QCOMPARE(surface->child(SurfaceAccessible::shapeChild(findShape("Circle_Loop")))
                      ->text(QAccessible::Name),
-                 QStringLiteral("วงเน้นเกตลำดับที่ 9"));
+                 QStringLiteral("วงกลมรอบเกตลำดับที่ 9"));
         QCOMPARE(surface->child(SurfaceAccessible::shapeChild(findShape("CC009")))
                      ->text(QAccessible::Name),
-                 QStringLiteral("วงเน้นเกตลำดับที่ 10"));
+                 QStringLiteral("วงกลมรอบเกตลำดับที่ 10"));
     }
 
     void everyWindowedControlHasAThaiName()
@@ -130,8 +130,10 @@ private slots:
                     ->state()
                     .invisible);
         // Net 52, the carry out of 5 + 3, is 0.
+        QCOMPARE(surface->child(SurfaceAccessible::wireChild(52))->text(QAccessible::Name),
+                 QStringLiteral("สายตัวทดออกจากบิต 3"));
         QCOMPARE(surface->child(SurfaceAccessible::wireChild(52))->text(QAccessible::Value),
-                 QStringLiteral("0"));
+                 QStringLiteral("ค่า 0"));
     }
 
     void eachStepIsSpokenAsASentence()
@@ -145,13 +147,13 @@ private slots:
 
         QCOMPARE(status->text(QAccessible::Name), QStringLiteral("สถานะ"));
         window.button(layout::widget("Command3"))->click();
-        // Step 1 is the OR of a0 = 1 and b0 = 0 in stage 1.
+        // Step 1 is the OR of a0 = 1 and b0 = 0 in the part of bit 0.
         QCOMPARE(status->text(QAccessible::Name),
-                 QStringLiteral("ลำดับที่ 1 ขั้นบิตที่ 1: เกตออร์ (OR) รับค่า 1 และ 0 ได้ผล 1"));
+                 QStringLiteral("ลำดับที่ 1 ส่วนของบิต 0 เกตออร์ รับ 1 กับ 0 ได้ 1"));
 
         window.button(layout::widget("Command1"))->click();
-        QVERIFY(status->text(QAccessible::Name).startsWith(QStringLiteral("ลำดับที่ 49 ")));
-        QVERIFY(status->text(QAccessible::Name).endsWith(QStringLiteral("ผลบวกคือ 1")));
+        QCOMPARE(status->text(QAccessible::Name),
+                 QStringLiteral("คำนวณครบทุกเกตแล้ว ผลบวกในฐานสิบคือ 1"));
     }
 
     // A screen reader speaks a sentence of no focused control only as a
@@ -177,14 +179,13 @@ private slots:
         window.button(layout::widget("Command3"))->click();
         QVERIFY(!status->state().invisible);
         QCOMPARE(status->text(QAccessible::Name),
-                 QStringLiteral("ลำดับที่ 1 ขั้นบิตที่ 1: เกตออร์ (OR) รับค่า 1 และ 1 ได้ผล 1"));
+                 QStringLiteral("ลำดับที่ 1 ส่วนของบิต 0 เกตออร์ รับ 1 กับ 1 ได้ 1"));
         QCOMPARE(QApplication::focusWidget(), text2);
 
         QTest::keyClick(text2, Qt::Key_Return);
         QVERIFY(!status->state().invisible);
         QCOMPARE(status->text(QAccessible::Name),
-                 QStringLiteral("ลำดับที่ 49 ขั้นบิตที่ 4: เกตออร์ (OR) รับค่า 0 และ 0 ได้ผล 0 "
-                                "ผลบวกคือ 8"));
+                 QStringLiteral("คำนวณครบทุกเกตแล้ว ผลบวกในฐานสิบคือ 8"));
         QCOMPARE(QApplication::focusWidget(), text2);
     }
 };

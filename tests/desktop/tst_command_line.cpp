@@ -319,10 +319,11 @@ private slots:
             return t >= 0 && e > t;
         };
         QVERIFY(before("วิธีใช้: adder-sim [ตัวเลือก]", "Usage: adder-sim [options]"));
-        QVERIFY(before("จำลองวงจรบวกเลขฐานสอง 4 บิต", "Simulates a 4-bit binary adder"));
+        QVERIFY(before("จำลองวงจรบวกเลขฐานสอง 4 บิตซึ่งสร้างจากเกต AND, OR และ NOT ให้ดูการทำงานได้ทีละเกต",
+                       "Simulates a 4-bit binary adder"));
         QVERIFY(before("แสดงวิธีใช้นี้", "Show this help"));
         QVERIFY(before("แสดงรุ่นของโปรแกรม", "Show the version"));
-        QVERIFY(before("ขยายหน้าต่างทั้งหมด FACTOR เท่า", "Draw the whole window FACTOR"));
+        QVERIFY(before("ขยายทั้งหน้าต่าง FACTOR เท่า", "Draw the whole window FACTOR"));
         QVERIFY(!help.contains(QLatin1String("<executable_name>")));
         QVERIFY(!help.contains(QLatin1String("--help-all")));
     }

@@ -281,17 +281,19 @@ poll "$window_wait" has_window || give_up "the main window appears within ${wind
 pass "the main window appears"
 
 readonly title='โปรแกรมจำลองวงจรบวกเลข :'
-readonly text1='จำนวนแรก (ไม่เกินสองตัวอักษร)'
-readonly text2='จำนวนที่สอง (ไม่เกินสองตัวอักษร)'
+readonly text1='ตัวเลขตัวแรก ไม่เกินสองหลัก'
+readonly text2='ตัวเลขตัวที่สอง ไม่เกินสองหลัก'
 readonly calculate='คำนวณ'
 readonly previous='ลำดับที่ผ่านมา'
 readonly next='ลำดับต่อไป'
 readonly quit='จบการทำงาน'
-# 5 + 3: step 1 is the OR of the bits 0, step 2 their AND; step 49, the
-# last, is the OR of stage 4.
-readonly step1='ลำดับที่ 1 ขั้นบิตที่ 1: เกตออร์ (OR) รับค่า 1 และ 1 ได้ผล 1'
-readonly step2='ลำดับที่ 2 ขั้นบิตที่ 1: เกตแอนด์ (AND) รับค่า 1 และ 1 ได้ผล 1'
-readonly step49='ลำดับที่ 49 ขั้นบิตที่ 4: เกตออร์ (OR) รับค่า 0 และ 0 ได้ผล 0 ผลบวกคือ 8'
+# 5 + 3: step 1 is the OR of the bits 0, step 2 their AND, the carry into
+# bit 1; step 49, the last, writes the carry out of bit 3. Calculate speaks
+# of no step: it leaves the counter as it is.
+readonly step1='ลำดับที่ 1 ส่วนของบิต 0 เกตออร์ รับ 1 กับ 1 ได้ 1'
+readonly step2='ลำดับที่ 2 ส่วนของบิต 0 เกตแอนด์ รับ 1 กับ 1 ตัวทดไปบิต 1 คือ 1'
+readonly step49='ลำดับที่ 49 ส่วนของบิต 3 เกตออร์ รับ 0 กับ 0 ตัวทดออกจากบิต 3 คือ 0 ครบทุกเกตแล้ว ผลบวกในฐานสิบคือ 8'
+readonly calculated='คำนวณครบทุกเกตแล้ว ผลบวกในฐานสิบคือ 8'
 
 # The keys, each once Orca has said what the one before should make it
 # say. The first wait that ends without it ends the keys; the checks below
@@ -307,7 +309,7 @@ drive() {
     type_digit 3 || return 1
     press "$step1" Next || return 1
     press "$step2" Next || return 1
-    press "$step49" Return || return 1
+    press "$calculated" Return || return 1
     press "$calculate" Tab || return 1
     press "$previous" Tab || return 1
     # Previous at step 2 goes to step 1 and disables itself.
@@ -316,7 +318,7 @@ drive() {
     # to step 49, where next disables itself.
     local step
     for step in $(seq 2 48); do
-        press "ลำดับที่ $step ขั้นบิตที่ " space || return 1
+        press "ลำดับที่ $step ส่วนของบิต " space || return 1
     done
     press "$step49" space
 }
@@ -381,7 +383,7 @@ first_step=
 answer=
 expect "next (Page Down): step 1 is spoken" "$step1" && first_step=$cursor
 expect "next (Page Down) again: step 2 is spoken" "$step2"
-expect "calculate (Enter): step 49 and the sum 8 are spoken" "$step49" && answer=$cursor
+expect "calculate (Enter): the sum 8 is spoken" "$calculated" && answer=$cursor
 # While the steps are spoken the focus stays in Text2: no control is named.
 if [[ -z $first_step || -z $answer ]]; then
     fail "no control is named while the steps are spoken (not checked: a sentence is missing)"
@@ -400,7 +402,7 @@ expect "previous disables itself at step 1: Orca names next, which has the focus
 expect "... and then speaks step 1" "$step1"
 step48=
 last=
-expect "next to step 48" "ลำดับที่ 48 ขั้นบิตที่ " && step48=$cursor
+expect "next to step 48" "ลำดับที่ 48 ส่วนของบิต " && step48=$cursor
 expect "next disables itself at step 49: Orca names previous, which has the focus now" \
     "$previous"
 expect "... and then speaks step 49 and the sum 8" "$step49" && last=$cursor
@@ -417,7 +419,7 @@ fi
 
 # Each press is spoken once: 52 presses of next, previous and calculate
 # (2 + 1 + 1 + 47 + 1), one sentence each.
-sentences=$(printf '%s\n' "${said[@]}" | grep -cE 'ลำดับที่ [0-9]+ ขั้นบิตที่ [1-4]: ')
+sentences=$(printf '%s\n' "${said[@]}" | grep -cE -e 'ลำดับที่ [0-9]+ ส่วนของบิต [0-3] ' -e "$calculated")
 if ((sentences == 52)); then
     pass "one sentence for each of the 52 presses"
 else

@@ -1046,35 +1046,226 @@ TEST(Sentence, EachPressSaysWhatItShowed)
 {
     Window w;
     EXPECT_EQ(w.sentence(), "");
-    w.enter(u"1", u"0");
-    w.next();
-    // Step 1 is the OR of a0 = 1 and b0 = 0 in stage 1.
-    EXPECT_EQ(w.sentence(), "ลำดับที่ 1 ขั้นบิตที่ 1: เกตออร์ (OR) รับค่า 1 และ 0 ได้ผล 1");
-    w.next();
-    w.next();
-    // Step 3 is the NOT of c1 = 0.
-    EXPECT_EQ(w.sentence(), "ลำดับที่ 3 ขั้นบิตที่ 1: เกตน็อต (NOT) รับค่า 0 ได้ผล 1");
-    w.calculate();
-    EXPECT_EQ(w.sentence(), "ลำดับที่ 49 ขั้นบิตที่ 4: เกตออร์ (OR) รับค่า 0 และ 0 ได้ผล 0 "
-                            "ผลบวกคือ 1");
-
-    // Back from 1 to 0 replays nothing and has nothing new to say.
-    Window back;
-    back.enter(u"1", u"0");
-    back.next();
-    back.form.takeChanges();
-    back.previous();
-    EXPECT_EQ(back.step(), 0);
-    EXPECT_FALSE(back.form.takeChanges().sentence);
+    struct Row {
+        const char *press;
+        void (*act)(Window &);
+        std::string said;
+    };
+    const Row rows[] = {
+        {"Page Down before any number", [](Window &w) { w.form.keyPageDown(); },
+         "กรอกตัวเลขให้ครบทั้งสองช่องก่อน"},
+        {"Page Down with one number", [](Window &w) { w.type(0, u"1"), w.form.keyPageDown(); },
+         "กรอกตัวเลขให้ครบทั้งสองช่องก่อน"},
+        {"Page Up before the first step", [](Window &w) { w.type(1, u"0"), w.form.keyPageUp(); },
+         "กดปุ่มลำดับที่ผ่านมาไม่ได้"},
+        // Step 1 is the OR of a0 = 1 and b0 = 0.
+        {"next to 1", [](Window &w) { w.next(); }, "ลำดับที่ 1 ส่วนของบิต 0 เกตออร์ รับ 1 กับ 0 ได้ 1"},
+        {"previous to 0", [](Window &w) { w.previous(); }, "ลำดับที่ 0 ยังไม่ถึงเกตแรก"},
+        {"Page Up at 0", [](Window &w) { w.form.keyPageUp(); }, "กดปุ่มลำดับที่ผ่านมาไม่ได้"},
+        {"Page Down to 1", [](Window &w) { w.form.keyPageDown(); },
+         "ลำดับที่ 1 ส่วนของบิต 0 เกตออร์ รับ 1 กับ 0 ได้ 1"},
+        // Step 2 writes the carry into bit 1, a0 AND b0.
+        {"next to 2", [](Window &w) { w.next(); },
+         "ลำดับที่ 2 ส่วนของบิต 0 เกตแอนด์ รับ 1 กับ 0 ตัวทดไปบิต 1 คือ 0"},
+        {"next to 3", [](Window &w) { w.next(); }, "ลำดับที่ 3 ส่วนของบิต 0 เกตน็อต รับ 0 ได้ 1"},
+        {"next to 4", [](Window &w) { w.next(); },
+         "ลำดับที่ 4 ส่วนของบิต 0 เกตแอนด์ รับ 1 กับ 1 ผลบวกบิต 0 คือ 1"},
+        // Calculate leaves the counter at 4: it speaks of no step.
+        {"calculate", [](Window &w) { w.calculate(); }, "คำนวณครบทุกเกตแล้ว ผลบวกในฐานสิบคือ 1"},
+        {"next to 5 after calculate", [](Window &w) { w.next(); },
+         "ลำดับที่ 5 ส่วนของบิต 1 เกตแอนด์ รับ 0 กับ 0 ได้ 0"},
+    };
+    for (const Row &row : rows) {
+        row.act(w);
+        EXPECT_EQ(w.sentence(), row.said) << row.press;
+        EXPECT_TRUE(w.form.takeChanges().sentence) << row.press;
+    }
 }
 
-TEST(Sentence, TheStepThatReachesTheLastGateSaysTheAnswerToo)
+TEST(Sentence, AKeyThatChangesNothingSaysWhyAndChangesNothingElse)
 {
     Window w;
     w.enter(u"9", u"8");
     for (int n = 1; n <= 49; ++n)
         w.next();
-    EXPECT_EQ(w.sentence(), "ลำดับที่ 49 ขั้นบิตที่ 4: เกตออร์ (OR) รับค่า 0 และ 1 ได้ผล 1 ผลบวกคือ 17");
+    // 9 + 8 = 17: the carry out of bit 3 is 1.
+    EXPECT_EQ(w.sentence(), "ลำดับที่ 49 ส่วนของบิต 3 เกตออร์ รับ 0 กับ 1 ตัวทดออกจากบิต 3 คือ 1 "
+                            "ครบทุกเกตแล้ว ผลบวกในฐานสิบคือ 17");
+    w.form.takeChanges();
+    const Snapshot before(w.form);
+    w.form.keyPageDown();
+    EXPECT_EQ(w.sentence(), "ไล่ครบทุกเกตแล้ว กดปุ่มลำดับต่อไปไม่ได้");
+    form::Changes c = w.form.takeChanges();
+    EXPECT_TRUE(c.sentence);
+    c.sentence = false;
+    EXPECT_TRUE(c.empty());
+    EXPECT_EQ(difference(before, Snapshot(w.form)), "");
+    EXPECT_EQ(w.step(), 49);
+
+    // Back at 48 next stays disabled, and Page Down says so again.
+    w.previous();
+    EXPECT_EQ(w.sentence(), "ลำดับที่ 48 ส่วนของบิต 3 เกตออร์ รับ 0 กับ 1 ได้ 1");
+    w.form.keyPageDown();
+    EXPECT_EQ(w.sentence(), "ไล่ครบทุกเกตแล้ว กดปุ่มลำดับต่อไปไม่ได้");
+
+    // Emptying a box: Page Down asks for both numbers.
+    w.setText(1, u"");
+    w.form.keyPageDown();
+    EXPECT_EQ(w.sentence(), "กรอกตัวเลขให้ครบทั้งสองช่องก่อน");
+}
+
+TEST(Sentence, PastTheLastGateTheCounterAndTheAnswer)
+{
+    Window w;
+    w.enter(u"9", u"8");
+    for (int n = 1; n <= 49; ++n)
+        w.next();
+    // A change of a box enables next again; the counter counts on past 49,
+    // and every press replays all the gates and the answer.
+    w.type(1, u"\b7");
+    w.next();
+    EXPECT_EQ(w.step(), 50);
+    EXPECT_EQ(w.sentence(), "ลำดับที่ 50 ครบทุกเกตแล้ว ผลบวกในฐานสิบคือ 16");
+    // Back to 49 replays the gates but not the answer. For 9 + 7 the carry
+    // out comes from the carry into bit 3 and a3, both 1.
+    w.previous();
+    EXPECT_EQ(w.sentence(), "ลำดับที่ 49 ส่วนของบิต 3 เกตออร์ รับ 1 กับ 0 ตัวทดออกจากบิต 3 คือ 1");
+}
+
+// For every operand pair and every one of the 49 steps, the sentence names
+// the step, its bit, its gate and the values the gate read and wrote, and
+// says by its role each output that is a bit of the sum or a carry, with
+// the value that arithmetic gives that bit.
+TEST(Sentence, EveryStepNamesItsGateAndTheRoleOfItsOutput)
+{
+    // The outputs that are a bit of the sum or a carry, by net.
+    struct Role {
+        int net;
+        const char *said;
+        int (*value)(int a, int b);
+    };
+    const Role roles[] = {
+        {6, "ผลบวกบิต 0", [](int a, int b) { return (a + b) & 1; }},
+        {18, "ผลบวกบิต 1", [](int a, int b) { return (a + b) >> 1 & 1; }},
+        {34, "ผลบวกบิต 2", [](int a, int b) { return (a + b) >> 2 & 1; }},
+        {57, "ผลบวกบิต 3", [](int a, int b) { return (a + b) >> 3 & 1; }},
+        {3, "ตัวทดไปบิต 1", [](int a, int b) { return ((a & 1) + (b & 1)) >> 1; }},
+        {23, "ตัวทดไปบิต 2", [](int a, int b) { return ((a & 3) + (b & 3)) >> 2; }},
+        {40, "ตัวทดไปบิต 3", [](int a, int b) { return ((a & 7) + (b & 7)) >> 3; }},
+        {52, "ตัวทดออกจากบิต 3", [](int a, int b) { return (a + b) >> 4; }},
+    };
+    const char *gateNames[] = {"เกตแอนด์", "เกตออร์", "เกตน็อต"};
+    int rolesSaid = 0;
+    for (int a = 0; a <= 15; ++a) {
+        for (int b = 0; b <= 15; ++b) {
+            Window w;
+            w.enter(form::utf16(std::to_string(a)), form::utf16(std::to_string(b)));
+            for (const model::Gate_Step &row : model::Netlist) {
+                w.next();
+                SCOPED_TRACE(testing::Message() << a << " + " << b << ", step " << row.step);
+                const int stageBit = row.step <= 4 ? 0 : (row.step - 5) / 15 + 1;
+                std::string said = "ลำดับที่ " + std::to_string(row.step) + " ส่วนของบิต " +
+                                   std::to_string(stageBit) + " " + gateNames[int(row.gate)] +
+                                   " รับ " + std::to_string(w.net(row.input1));
+                if (row.gate != model::GateKind::Not)
+                    said += " กับ " + std::to_string(w.net(row.input2));
+                const Role *role = nullptr;
+                for (const Role &r : roles)
+                    if (r.net == row.output)
+                        role = &r;
+                if (role) {
+                    ++rolesSaid;
+                    said +=
+                        std::string(" ") + role->said + " คือ " + std::to_string(role->value(a, b));
+                } else {
+                    said += " ได้ " + std::to_string(w.net(row.output));
+                }
+                if (row.step == model::GateCount)
+                    said += " ครบทุกเกตแล้ว ผลบวกในฐานสิบคือ " + std::to_string(a + b);
+                ASSERT_EQ(w.sentence(), said);
+            }
+        }
+    }
+    EXPECT_EQ(rolesSaid, 256 * 8);
+}
+
+// The text of each wire for a reader agrees with its colour: red is 1 only
+// once something has written the net, dark purple an operand bit of 0,
+// black a gate output of 0.
+TEST(WireValues, WhatAReaderHearsAgreesWithTheColour)
+{
+    using form::WireState;
+    const auto check = [](const Window &w, const char *when) {
+        for (int net = 1; net <= layout::NetCount; ++net) {
+            const layout::Colour colour = w.form.segmentColour(layout::firstSegment(net));
+            const WireState state = w.form.wireState(net);
+            switch (state) {
+            case WireState::NoValueYet:
+            case WireState::One:
+                EXPECT_EQ(colour, layout::Red) << when << ", net " << net;
+                break;
+            case WireState::ZeroOperand:
+                EXPECT_EQ(colour, layout::DarkPurple) << when << ", net " << net;
+                break;
+            case WireState::ZeroGateOutput:
+                EXPECT_EQ(colour, layout::WindowText) << when << ", net " << net;
+                break;
+            }
+            if (state != WireState::NoValueYet) {
+                EXPECT_EQ(state == WireState::One, w.net(net) == 1) << when << ", net " << net;
+            }
+        }
+    };
+    Window w;
+    for (int net = 1; net <= layout::NetCount; ++net)
+        EXPECT_EQ(w.form.wireValueText(net), "ยังไม่มีค่า เป็นสีแดงตั้งแต่เปิดโปรแกรม") << net;
+    check(w, "start");
+    w.type(0, u"5");
+    check(w, "5 typed");
+    // Bit 0 of 5 is 1 and bit 1 is 0; the second number's wires and every
+    // gate output have no value yet.
+    EXPECT_EQ(w.form.wireValueText(1), "ค่า 1 สีแดง");
+    EXPECT_EQ(w.form.wireValueText(7), "ค่า 0 สีม่วงเข้ม");
+    EXPECT_EQ(w.form.wireState(2), WireState::NoValueYet);
+    EXPECT_EQ(w.form.wireState(4), WireState::NoValueYet);
+    w.type(1, u"3");
+    for (int n = 0; n < 3; ++n)
+        w.next();
+    check(w, "step 3");
+    // Step 1 wrote net 4 (5 OR 3 in bit 0 is 1), step 2 net 3 (1 AND 1).
+    EXPECT_EQ(w.form.wireValueText(4), "ค่า 1 สีแดง");
+    EXPECT_EQ(w.form.wireValueText(5), "ค่า 0 สีดำ");
+    EXPECT_EQ(w.form.wireState(6), WireState::NoValueYet);
+    w.calculate();
+    check(w, "calculate");
+    // New numbers, and back to an early step: the later wires keep the
+    // values of the calculation, and say so.
+    w.setText(0, u"0");
+    w.setText(1, u"0");
+    w.previous();
+    w.previous();
+    check(w, "0 + 0 at step 1");
+    EXPECT_EQ(w.form.wireValueText(34), "ค่า 0 สีดำ");  // 5 + 3 = 8: s2 is 0
+    EXPECT_EQ(w.form.wireValueText(57), "ค่า 1 สีแดง"); // s3 of 8 is still shown
+    EXPECT_EQ(w.form.wireValueText(4), "ค่า 0 สีดำ");   // replayed for 0 + 0
+    std::mt19937 random(7);
+    for (int i = 0; i < 300; ++i) {
+        switch (random() % 5) {
+        case 0:
+            w.setText(int(random() % 2), form::utf16(std::to_string(random() % 20)));
+            break;
+        case 1:
+            w.calculate();
+            break;
+        case 2:
+            w.previous();
+            break;
+        default:
+            w.next();
+            break;
+        }
+        check(w, "random walk");
+    }
 }
 
 } // namespace

@@ -280,9 +280,9 @@ class PageTest(unittest.TestCase):
                 self.assertEqual(tuple(round(v) for v in actual), expected)
         self.assertEqual(self.element("Command3").text, "ลำดับต่อไป")
         self.assertEqual(self.element("Text1").get_attribute("aria-label"),
-                         "จำนวนแรก (ไม่เกินสองตัวอักษร)")
+                         "ตัวเลขตัวแรก ไม่เกินสองหลัก")
         self.assertEqual(self.element("Picture24-1").get_attribute("alt"),
-                         "เกตออร์ (OR) ในขั้นบิตที่ 4")
+                         "ลำดับที่ 49 เกตออร์")
 
     def test_window_as_loaded(self):
         # Previous and next disabled, no zoom picture and no ring shown.
@@ -381,23 +381,23 @@ class PageTest(unittest.TestCase):
                              "Input_Y0", "Input_Y1", "And_Gate", "Or_Gate", "Not_Gate",
                              "Output_0", "Output_1") if self.element(z).is_displayed()]
         self.assertEqual(shown, ["Input_X0", "Input_Y0", "Or_Gate", "Output_0"])
-        self.assertEqual(self.status(),
-                         "ลำดับที่ 49 ขั้นบิตที่ 4: เกตออร์ (OR) รับค่า 0 และ 0 ได้ผล 0 ผลบวกคือ 12")
+        self.assertEqual(self.status(), "คำนวณครบทุกเกตแล้ว ผลบวกในฐานสิบคือ 12")
         self.assertEqual(self.element("status").get_attribute("aria-live"), "polite")
         # What the canvas tells a screen reader follows it: the answer, the sum's
         # wires, the ring of the last gate.
-        self.assertIn("ผลบวกแบบเลขฐานสิบ 12", self.described())
+        self.assertIn("ผลบวกในฐานสิบ 12", self.described())
+        self.assertIn("กรอกตัวเลข", self.described())  # a design caption, said once
         shown = self.described("img")
-        self.assertIn("สายสัญญาณเส้นที่ 6 0", shown)
-        self.assertIn("สายสัญญาณเส้นที่ 34 1 (สีแดง)", shown)
-        self.assertEqual([r for r in shown if r.startswith("วงเน้นเกต")], ["วงเน้นเกตลำดับที่ 49"])
+        self.assertIn("สายผลบวกบิต 0 ค่า 0", shown)
+        self.assertIn("สายผลบวกบิต 2 ค่า 1 สีแดง", shown)
+        self.assertEqual([r for r in shown if r.startswith("วงกลมรอบเกต")], ["วงกลมรอบเกตลำดับที่ 49"])
 
     def test_enter_calculates_and_page_keys_step(self):
         self.type_into("Text1", "5")
         self.type_into("Text2", "3")
         self.press(Keys.PAGE_DOWN)
         self.assertEqual(self.status(),
-                         "ลำดับที่ 1 ขั้นบิตที่ 1: เกตออร์ (OR) รับค่า 1 และ 1 ได้ผล 1")
+                         "ลำดับที่ 1 ส่วนของบิต 0 เกตออร์ รับ 1 กับ 1 ได้ 1")
         self.press(Keys.PAGE_DOWN)
         self.assertTrue(self.status().startswith("ลำดับที่ 2 "))
         self.assertTrue(self.element("Command2").is_enabled())
@@ -405,9 +405,9 @@ class PageTest(unittest.TestCase):
         self.assertTrue(self.status().startswith("ลำดับที่ 1 "))
         self.assertFalse(self.element("Command2").is_enabled())
         shown = self.described("img")
-        self.assertIn("วงเน้นเกตลำดับที่ 1", shown)
-        self.press(Keys.PAGE_UP)  # previous is disabled: nothing happens
-        self.assertTrue(self.status().startswith("ลำดับที่ 1 "))
+        self.assertIn("วงกลมรอบเกตลำดับที่ 1", shown)
+        self.press(Keys.PAGE_UP)  # previous is disabled: it only says so
+        self.assertEqual(self.status(), "กดปุ่มลำดับที่ผ่านมาไม่ได้")
         self.assertEqual(self.described("img"), shown)
         # The window's keys do not act with another key held, nor outside the
         # window, where they scroll the page as usual.
@@ -421,7 +421,7 @@ class PageTest(unittest.TestCase):
         self.assertTrue(self.element("form").is_displayed())
         self.click("Text2")
         self.press(Keys.ENTER)  # the focus is in Text2
-        self.assertTrue(self.status().endswith("ผลบวกคือ 8"))
+        self.assertEqual(self.status(), "คำนวณครบทุกเกตแล้ว ผลบวกในฐานสิบคือ 8")
         self.assertColour(inside_box(4875, 6285), RED, "Result(3), bit 3 of 8")
 
     def test_next_and_previous_move_the_focus_off_a_disabled_button(self):
@@ -438,23 +438,41 @@ class PageTest(unittest.TestCase):
         self.assertFalse(self.element("Command3").is_enabled())
         self.assertEqual(self.script("return document.activeElement.id"), "Command2")
         self.assertTrue(self.status().startswith("ลำดับที่ 49 "))
-        self.assertTrue(self.status().endswith("ผลบวกคือ 15"))
+        self.assertTrue(self.status().endswith(" ครบทุกเกตแล้ว ผลบวกในฐานสิบคือ 15"))
+
+    def test_what_the_manual_warns_of_the_thai_keyboard(self):
+        # The number row of the Thai layout types these instead of 1 to 5;
+        # they, and Thai digits, are no digits: the box reads 0, all bits black.
+        warning = self.element("help-keyboard").get_attribute("textContent")
+        self.assertIn("ๅ / - ภ ถ", warning)
+        self.assertIn("เลขไทย", warning)
+        for typed in ("ถ", "ๅ/", "๑๕"):
+            with self.subTest(typed=typed):
+                self.script("const box = document.getElementById('Text1'); box.value = '';"
+                            "box.dispatchEvent(new Event('input'))")
+                self.type_into("Text1", typed)
+                self.assertEqual(self.element("Text1").get_property("value"), typed)
+                for bit in range(4):
+                    self.assertColour(inside_box(1335 - 255 * bit, 345), BLACK,
+                                      f"PrimaryGate1({bit}) of '{typed}'")
+        self.assertEqual(self.element("fit").text, "ปรับขนาดให้พอดีกับหน้าต่างเบราว์เซอร์")
 
     def test_typed_text_is_never_markup(self):
         self.type_into("Text1", "<b")
         self.assertEqual(self.element("Text1").get_property("value"), "<b")
         # A character that is no number reads as 0; all its bits are black.
         self.assertColour(inside_box(1335, 345), BLACK, "PrimaryGate1(0) of '<b'")
-        # Longer markup than a box takes, pasted as a script can put it: it reaches
-        # the window, and its screen-reader text, as text.
+        # Longer markup than a box takes, put there as a script can: the box keeps
+        # its first two characters, which reach the window, and its screen-reader
+        # text, as text.
         images = self.script("return document.images.length")
         self.script("const box = document.getElementById('Text2');"
-                    "box.value = '<b>1</b><img src=x onerror=alert(1)>';"
+                    "box.value = '<i>1</i><img src=x onerror=alert(1)>';"
                     "box.dispatchEvent(new Event('input'));")
-        self.assertEqual(self.script("return document.getElementsByTagName('b').length"), 0)
+        self.assertEqual(self.element("Text2").get_property("value"), "<i")
+        self.assertEqual(self.script("return document.getElementsByTagName('i').length"), 0)
         self.assertEqual(self.script("return document.images.length"), images)
-        self.assertIn("<b>1</b><img src=x onerror=alert(1)>",
-                      " ".join(self.described()))
+        self.assertIn("ตัวเลขตัวที่สองในฐานสิบ <i", " ".join(self.described()))
 
     # --- whole device pixels ----------------------------------------------
 
@@ -553,6 +571,8 @@ class PageTest(unittest.TestCase):
         wait_until_started(self.driver)
         scale = self.script("return parseFloat(document.getElementById('frame').style.zoom)")
         available = self.script("return [innerWidth, innerHeight]")
+        # While the window is fitted, the control says how to undo it.
+        self.assertEqual(self.element("fit").text, "กลับเป็นขนาดปกติ")
         self.assertGreater(scale, 1, f"window {available}")
         width = self.script("return document.getElementById('surface').width")
         self.assertEqual(width, round(CLIENT_WIDTH * RATIO * scale))
@@ -569,6 +589,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.script("return document.getElementById('surface').width"),
                          CLIENT_WIDTH * RATIO)
         self.assertEqual(self.script("return location.hash"), "")
+        self.assertEqual(self.element("fit").text, "ปรับขนาดให้พอดีกับหน้าต่างเบราว์เซอร์")
         self.script("location.hash = '#fit'")
         WebDriverWait(self.driver, WAIT_SECONDS).until(
             lambda d: d.execute_script("return document.getElementById('surface').width")

@@ -36,7 +36,7 @@ QString scaleErrorText(ScaleError error, const QString &value)
 {
     switch (error) {
     case ScaleError::NotANumber:
-        return twoLines(QStringLiteral("ค่าของ --scale ต้องเป็นตัวเลข 1 ถึง 4 ทีละ 0.25 "
+        return twoLines(QStringLiteral("ค่าของ --scale ต้องเป็นตัวเลข 1 ถึง 4 เพิ่มทีละ 0.25 "
                                        "หรือ max ไม่ใช่ %1")
                             .arg(quoted(value)),
                         QStringLiteral("--scale takes a number from 1 to 4 in steps of 0.25, "
@@ -45,7 +45,7 @@ QString scaleErrorText(ScaleError error, const QString &value)
     case ScaleError::DecimalComma: {
         const QString point = value.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
         return twoLines(
-            QStringLiteral("ค่าของ --scale ใช้จุดเป็นจุดทศนิยม เช่น %1 ไม่ใช่ %2").arg(point, quoted(value)),
+            QStringLiteral("ค่าของ --scale ต้องใช้จุดคั่นทศนิยม เช่น %1 ไม่ใช่ %2").arg(point, quoted(value)),
             QStringLiteral("write --scale with a decimal point, such as %1, not %2")
                 .arg(point, quoted(value)));
     }
@@ -58,7 +58,7 @@ QString scaleErrorText(ScaleError error, const QString &value)
         const double quarters = QLocale::c().toDouble(value.trimmed()) * 4;
         const QString below = scaleText(int(std::floor(quarters)));
         const QString above = scaleText(int(std::ceil(quarters)));
-        return twoLines(QStringLiteral("ค่าของ --scale ต้องเป็นขั้นละ 0.25 เช่น %1 หรือ %2 "
+        return twoLines(QStringLiteral("ค่าของ --scale ต้องเพิ่มทีละ 0.25 เช่น %1 หรือ %2 "
                                        "ไม่ใช่ %3")
                             .arg(below, above, quoted(value)),
                         QStringLiteral("--scale goes in steps of 0.25, such as %1 or %2, not %3")
@@ -259,7 +259,7 @@ QString scaleNote(const ScaleRequest &request, int fittedQuarters, bool fits)
 
 QString ignoredScaleFactorNote(const QString &value)
 {
-    return twoLines(QStringLiteral("ไม่ใช้ QT_SCALE_FACTOR=%1 เพราะต้องเป็น 1 ถึง 4 ทีละ 0.25 "
+    return twoLines(QStringLiteral("ไม่ใช้ QT_SCALE_FACTOR=%1 เพราะต้องเป็น 1 ถึง 4 เพิ่มทีละ 0.25 "
                                    "จึงเปิดหน้าต่างขนาด 1 เท่า")
                         .arg(value),
                     QStringLiteral("ignoring QT_SCALE_FACTOR=%1, which must be from 1 to 4 in "
@@ -279,20 +279,20 @@ CommandLine readCommandLine(const QStringList &given, QtOptions qtOptions)
     // "-scale 2" as well as "--scale 2", and Qt's own "-platform xcb" read
     // as one unknown option rather than eight letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("จำลองวงจรบวกเลขฐานสอง 4 บิตที่สร้างจากเกต AND, OR และ NOT "
-                       "ทีละเกต\nSimulates a 4-bit binary adder of AND, OR and NOT gates, "
-                       "gate by gate."));
+    parser.setApplicationDescription(QStringLiteral(
+        "จำลองวงจรบวกเลขฐานสอง 4 บิตซึ่งสร้างจากเกต AND, OR และ NOT "
+        "ให้ดูการทำงานได้ทีละเกต\nSimulates a 4-bit binary adder of AND, OR and NOT gates, "
+        "gate by gate."));
     const QCommandLineOption help(
         {QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
-        QStringLiteral("แสดงวิธีใช้นี้แล้วจบ\nShow this help and end."));
+        QStringLiteral("แสดงวิธีใช้นี้โดยไม่เปิดหน้าต่างโปรแกรม\nShow this help and end."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("แสดงรุ่นของโปรแกรมแล้วจบ\nShow the "
+                                     QStringLiteral("แสดงรุ่นของโปรแกรมโดยไม่เปิดหน้าต่าง\nShow the "
                                                     "version and end."));
     const QCommandLineOption scale(
         QStringList{QStringLiteral("scale")},
-        QStringLiteral("ขยายหน้าต่างทั้งหมด FACTOR เท่า สำหรับโปรเจกเตอร์: 1 ถึง 4 ทีละ 0.25 "
-                       "หรือ max คือใหญ่ที่สุดที่พอดีกับจอ\nDraw the whole window FACTOR "
+        QStringLiteral("ขยายทั้งหน้าต่าง FACTOR เท่า สำหรับฉายด้วยโปรเจกเตอร์ FACTOR เป็น 1 ถึง 4 "
+                       "เพิ่มทีละ 0.25 หรือ max เพื่อให้ใหญ่ที่สุดที่พอดีกับจอ\nDraw the whole window FACTOR "
                        "times larger, for a projector: 1 to 4 in steps of 0.25, or max for "
                        "the largest that fits the screen."),
         QStringLiteral("FACTOR"));

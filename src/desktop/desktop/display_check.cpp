@@ -290,7 +290,8 @@ DisplayCheck findGraphicalDisplay(const DisplaySettings &settings,
                      QStringLiteral("cannot open a window (%1)")
                          .arg(english.join(QStringLiteral("; "))))};
     return {false,
-            twoLines(QStringLiteral("ไม่พบจอแสดงผลแบบกราฟิก (%1) โปรดเปิดโปรแกรมนี้จากในเดสก์ท็อป")
+            twoLines(QStringLiteral(
+                         "ไม่พบจอแสดงผลแบบกราฟิก (%1) โปรดเปิดโปรแกรมนี้จากเมนูหรือเทอร์มินัลบนหน้าจอเดสก์ท็อป")
                          .arg(thai.join(QStringLiteral(" และ "))),
                      QStringLiteral("no graphical display found (%1); run it inside a desktop "
                                     "session")

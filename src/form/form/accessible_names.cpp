@@ -1,8 +1,11 @@
 #include "form/accessible_names.h"
 
+#include "form/glossary.h"
 #include "layout/tables.h"
 
 namespace form {
+
+namespace g = glossary;
 
 namespace {
 
@@ -22,32 +25,61 @@ std::string number(int n)
     return std::to_string(n);
 }
 
-std::string operandWord(bool first)
+std::string operator+(std::string text, std::string_view more)
 {
-    return first ? "จำนวนแรก" : "จำนวนที่สอง";
+    text.append(more);
+    return text;
 }
 
-// Stage of each panel, shadow and block area, by name and index.
-int areaStage(std::string_view name, int index)
+std::string words(std::string_view first)
+{
+    return std::string(first);
+}
+
+std::string bit(int k)
+{
+    return words(g::Bit) + " " + number(k);
+}
+
+std::string part(int k)
+{
+    return words(g::PartOfBit) + " " + number(k);
+}
+
+std::string_view numberWord(bool first)
+{
+    return first ? g::FirstNumber : g::SecondNumber;
+}
+
+std::string step(int n)
+{
+    return words(g::Step) + " " + number(n);
+}
+
+// The bit whose part holds each panel, shadow and block area, by name and
+// index.
+int areaBit(std::string_view name, int index)
 {
     if (name == "Label10" || name == "Label6")
-        return 1;
+        return 0;
     if (name == "Label11" || name == "Label7" || name == "Label8" || name == "Label9")
-        return 2;
+        return 1;
     if (name == "Label30")
-        return index == 0 || index == 2 ? 3 : 4;
-    return index == 0 ? 3 : 4; // Label27, Label28, Label29
+        return index == 0 || index == 2 ? 2 : 3;
+    return index == 0 ? 2 : 3; // Label27, Label28, Label29
 }
 
+// The group of gates a block area frames. The circuit has no exclusive-or
+// gate: a full adder's sum bit is computed by two groups of five gates.
 std::string blockWhat(std::string_view name)
 {
     if (name == "Label6")
-        return "กลุ่มเกตของขั้นบวกครึ่ง";
+        return words(g::HalfAdder);
     if (name == "Label7" || name == "Label27")
-        return "กลุ่มเกตเอ็กซ์คลูซีฟออร์ของตัวทดกับบิตของจำนวนแรก";
+        return "เกตชุดแรกของ" + g::Sum;
     if (name == "Label8" || name == "Label28")
-        return "กลุ่มเกตเอ็กซ์คลูซีฟออร์กับบิตของจำนวนที่สอง";
-    return "กลุ่มเกตของตัวทด";
+        return "เกตชุดที่สองของ" + g::Sum;
+    return "เกตของ" + g::Carry;
 }
 
 model::GateKind kindOf(layout::Asset asset)
@@ -64,76 +96,138 @@ model::GateKind kindOf(layout::Asset asset)
     }
 }
 
+// The bit of an operand net, or -1.
+int operandBit(const std::array<int, 4> &nets, int net)
+{
+    for (std::size_t k = 0; k < nets.size(); ++k)
+        if (nets[k] == net)
+            return int(k);
+    return -1;
+}
+
 } // namespace
 
 std::string labelAccessibleName(int label)
 {
     const layout::LabelSpec &spec = layout::Labels.at(std::size_t(label));
     const std::string_view name = spec.name;
-    const std::string bit = "บิต " + number(spec.index);
     if (name == "PriDigi" || name == "SecDigi")
-        return bit + " ของ" + operandWord(name == "PriDigi");
+        return bit(spec.index) + " ของ" + numberWord(name == "PriDigi");
     if (name == "Ans_Digi")
-        return bit + " ของผลบวก";
+        return bit(spec.index) + " ของ" + g::Sum;
     if (name == "Result")
-        return "ผลลัพธ์ของวงจร " + bit;
+        return "แถวผลลัพธ์ " + bit(spec.index) + " ของ" + g::Sum;
     if (startsWith(name, "PrimaryGate") || startsWith(name, "SecondaryGate"))
-        return "ขั้นบิตที่ " + number(trailingDigit(name)) + ": " + bit + " ของ" +
-               operandWord(startsWith(name, "Primary"));
+        return part(trailingDigit(name) - 1) + " กล่อง" + bit(spec.index) + " ของ" +
+               numberWord(startsWith(name, "Primary"));
     if (name == "PriDec" || name == "SecDec")
-        return "ขั้นบิตที่ " + number(spec.index + 1) + ": " + operandWord(name == "PriDec") +
-               " แบบเลขฐานสิบ";
+        return part(spec.index) + " " + numberWord(name == "PriDec") + "ในฐานสิบ";
     if (name == "Answer")
-        return "ผลบวกแบบเลขฐานสิบ";
+        return words(g::DecimalSum);
     if (name == "Order")
-        return "ลำดับที่ของเกตที่แสดงอยู่";
+        return words(g::Step) + "ปัจจุบัน";
     if (name == "Label1")
-        return "ช่องว่างข้างผลลัพธ์";
+        return "ช่องว่างข้างแถวผลลัพธ์";
     if (spec.layer == layout::Layer::Shadow)
-        return "เงาของแผงขั้นบิตที่ " + number(areaStage(name, spec.index));
+        return "เงาใต้แผง" + part(areaBit(name, spec.index));
     if (spec.layer == layout::Layer::Panel)
-        return "แผงขั้นบิตที่ " + number(areaStage(name, spec.index));
+        return "แผง" + part(areaBit(name, spec.index));
     if (spec.layer == layout::Layer::Block)
-        return "ขั้นบิตที่ " + number(areaStage(name, spec.index)) + ": " + blockWhat(name);
+        return part(areaBit(name, spec.index)) + " " + blockWhat(name);
     if (name == "Label49" && spec.index == 2)
         return "เครื่องหมายบวก";
-    // Label49(0), Label2, Label3, Label4 say what their caption says.
-    return std::string(spec.caption);
+    // Label49(0), Label2, Label3, Label4 say what their caption says, less
+    // the colon that ends "ลำดับที่ :" and "เกี่ยวกับผู้จัดทำ :": a screen
+    // reader would speak it.
+    std::string_view caption = spec.caption;
+    if (caption.ends_with(" :"))
+        caption.remove_suffix(2);
+    return std::string(caption);
+}
+
+std::string labelDescription(int label, std::string_view caption)
+{
+    std::string text = labelAccessibleName(label);
+    // A caption of the window's design is already said by the name.
+    const bool written = layout::Labels.at(std::size_t(label)).caption.find_first_not_of(' ') ==
+                         std::string_view::npos;
+    if (written && caption.find_first_not_of(' ') != std::string_view::npos)
+        text += " " + caption;
+    return text;
 }
 
 std::string shapeAccessibleName(int shape)
 {
     const layout::ShapeSpec &spec = layout::Shapes.at(std::size_t(shape));
     if (layout::isCircle(shape))
-        return "วงเน้นเกตลำดับที่ " + number(layout::stepOfCircle(shape));
+        return words(g::Ring) + "รอบเกต" + step(layout::stepOfCircle(shape));
     if (spec.name == "Shape1")
-        return "เส้นใต้จำนวนที่บวกกัน";
+        return "เส้นใต้ตัวเลขที่บวกกัน";
     if (spec.name == "Shape2")
         return "กรอบช่องกรอกตัวเลข";
     if (spec.name == "Shape3")
-        return "กรอบผลลัพธ์ของวงจร";
-    return "กรอบภาพขยายเกต";
+        return "กรอบแถวผลลัพธ์";
+    return "กรอบ" + g::ZoomPanel;
+}
+
+std::string outputRoleName(int net)
+{
+    const model::OutputRole role = model::outputRole(net);
+    switch (role.role) {
+    case model::NetRole::SumBit:
+        return words(g::Sum) + bit(role.bit);
+    case model::NetRole::CarryIn:
+        return words(g::Carry) + "ไป" + bit(role.bit);
+    case model::NetRole::CarryOut:
+        return words(g::Carry) + "ออกจาก" + bit(role.bit);
+    case model::NetRole::Inner:
+        break;
+    }
+    return {};
 }
 
 std::string wireAccessibleName(int net)
 {
-    return "สายสัญญาณเส้นที่ " + number(net);
+    for (bool first : {true, false}) {
+        const int k = operandBit(first ? model::FirstOperandNets : model::SecondOperandNets, net);
+        if (k >= 0)
+            return words(g::Wire) + bit(k) + " ของ" + numberWord(first);
+    }
+    const std::string role = outputRoleName(net);
+    if (!role.empty())
+        return words(g::Wire) + role;
+    return words(g::Wire) + g::Output + "ของเกต" + step(model::writerStep(net));
+}
+
+std::string wireValueText(WireState state)
+{
+    switch (state) {
+    case WireState::NoValueYet:
+        return words(g::NoValueYet);
+    case WireState::One:
+        return words(g::One);
+    case WireState::ZeroGateOutput:
+        return words(g::ZeroBlack);
+    case WireState::ZeroOperand:
+        return words(g::ZeroPurple);
+    }
+    return {};
 }
 
 std::string wireAccessibleValue(bool one)
 {
-    return one ? "1 (สีแดง)" : "0";
+    return one ? words(g::One) : "ค่า 0";
 }
 
-std::string gateKindName(model::GateKind kind)
+std::string_view gateKindName(model::GateKind kind)
 {
     switch (kind) {
     case model::GateKind::And:
-        return "เกตแอนด์ (AND)";
+        return g::AndGate;
     case model::GateKind::Or:
-        return "เกตออร์ (OR)";
+        return g::OrGate;
     case model::GateKind::Not:
-        return "เกตน็อต (NOT)";
+        return g::NotGate;
     }
     return {};
 }
@@ -141,55 +235,57 @@ std::string gateKindName(model::GateKind kind)
 std::string pictureAccessibleName(int picture)
 {
     const layout::PictureSpec &spec = layout::Pictures.at(std::size_t(picture));
-    if (picture < layout::GateIconCount) {
-        int stage = 2;
-        if (picture < 4)
-            stage = 1;
-        else if (spec.name == "oR" || spec.index == 0)
-            stage = 3;
-        else if (spec.index == 1)
-            stage = 4;
-        return gateKindName(kindOf(spec.asset)) + " ในขั้นบิตที่ " + number(stage);
-    }
+    if (picture < layout::GateIconCount)
+        return step(layout::stepOfGateIcon(picture)) + " " + gateKindName(kindOf(spec.asset));
     const std::string_view name = spec.name;
     if (name == "And_Gate" || name == "Or_Gate" || name == "Not_Gate")
-        return "ภาพขยาย" + gateKindName(kindOf(spec.asset));
-    const std::string value =
-        spec.asset == layout::Asset::Arrow1 ? "ค่า 1 (ลูกศรแดง)" : "ค่า 0 (ลูกศรดำ)";
-    std::string where;
+        return words(gateKindName(kindOf(spec.asset))) + "ใน" + g::ZoomPanel;
+    const std::string_view value = spec.asset == layout::Asset::Arrow1 ? g::One : g::ZeroBlack;
+    std::string where = "ลูกศร";
     if (startsWith(name, "Input_X"))
-        where = "อินพุตแรก";
+        where += words(g::Input) + "แรก";
     else if (startsWith(name, "Input_Y"))
-        where = "อินพุตที่สอง";
+        where += words(g::Input) + "ที่สอง";
     else if (startsWith(name, "Input_ForNot"))
-        where = "อินพุตของเกตน็อต";
+        where += words(g::Input) + "ของ" + g::NotGate;
     else
-        where = "เอาต์พุต";
+        where += g::Output;
     return where + " " + value;
 }
 
 std::string widgetAccessibleName(int widget)
 {
     const layout::WidgetSpec &spec = layout::Widgets.at(std::size_t(widget));
-    if (spec.name == "Text1")
-        return "จำนวนแรก (ไม่เกินสองตัวอักษร)";
-    if (spec.name == "Text2")
-        return "จำนวนที่สอง (ไม่เกินสองตัวอักษร)";
+    if (spec.name == "Text1" || spec.name == "Text2")
+        return words(numberWord(spec.name == "Text1")) + " ไม่เกินสองหลัก";
     return std::string(spec.caption);
 }
 
 std::string stepSentence(const model::Gate_Step &row, int input1, int input2, int output)
 {
-    const std::string inputs = row.gate == model::GateKind::Not
-                                   ? number(input1)
-                                   : number(input1) + " และ " + number(input2);
-    return "ลำดับที่ " + number(row.step) + " ขั้นบิตที่ " + number(row.stage) + ": " +
-           gateKindName(row.gate) + " รับค่า " + inputs + " ได้ผล " + number(output);
+    std::string sentence = step(row.step) + " " + part(row.stage - 1) + " " +
+                           gateKindName(row.gate) + " รับ " + number(input1);
+    if (row.gate != model::GateKind::Not)
+        sentence += " กับ " + number(input2);
+    const std::string role = outputRoleName(row.output);
+    if (role.empty())
+        return sentence + " ได้ " + number(output);
+    return sentence + " " + role + " คือ " + number(output);
 }
 
 std::string answerSentence(std::string_view answer)
 {
-    return "ผลบวกคือ " + std::string(answer);
+    return "ครบทุกเกตแล้ว " + g::DecimalSum + "คือ " + answer;
+}
+
+std::string calculateSentence(std::string_view answer)
+{
+    return "คำนวณ" + answerSentence(answer);
+}
+
+std::string pastTheEndSentence(int n, std::string_view answer)
+{
+    return step(n) + " " + answerSentence(answer);
 }
 
 } // namespace form

@@ -282,6 +282,7 @@ void MainForm::showOperandInputs(const layout::OperandRows &rows)
         const model::Signal value = caption(rows.stages[bit][bit]) == u"0" ? 0 : 1;
         Signal_Table.set(net, value);
         setWireGroupColour(net, value == 1 ? layout::Red : layout::DarkPurple);
+        m_netWritten[std::size_t(net)] = true;
     }
 }
 
@@ -309,31 +310,37 @@ void MainForm::Show_Answer()
 void MainForm::Command1_Click()
 {
     m_navigation.Calculate();
-    announceReplay();
+    announceReplay(Press::Calculate);
 }
 
 void MainForm::Command2_Click()
 {
     m_navigation.Previous();
-    announceReplay();
+    announceReplay(Press::Step);
 }
 
 void MainForm::Command3_Click()
 {
     m_navigation.Next();
-    announceReplay();
+    announceReplay(Press::Step);
 }
 
 void MainForm::keyPageDown()
 {
     if (isEnabled(Command3))
         Command3_Click();
+    else if (text(Text1).empty() || text(Text2).empty())
+        announce(TypeBothNumbersSentence);
+    else
+        announce(NoNextStepSentence);
 }
 
 void MainForm::keyPageUp()
 {
     if (isEnabled(Command2))
         Command2_Click();
+    else
+        announce(NoPreviousStepSentence);
 }
 
 void MainForm::setPreviousEnabled(bool enabled)
@@ -351,27 +358,35 @@ void MainForm::showOrder(std::int16_t step)
     setCaption(Order, asciiToUtf16(std::to_string(step)));
 }
 
-void MainForm::announceReplay()
+void MainForm::announceReplay(Press press)
 {
+    const std::string answer = utf8(caption(Answer));
+    const int counter = m_navigation.Current_Step();
     std::string sentence;
-    if (m_ringedStep > 0) {
+    if (press == Press::Calculate) {
+        sentence = calculateSentence(answer);
+    } else if (counter > model::GateCount) {
+        sentence = pastTheEndSentence(counter, answer);
+    } else if (m_ringedStep > 0) {
         const model::Gate_Step &row = model::gateStep(m_ringedStep);
         sentence = stepSentence(row, Signal_Table[row.input1],
                                 row.gate == model::GateKind::Not ? 0 : Signal_Table[row.input2],
                                 Signal_Table[row.output]);
+        if (m_answerShown)
+            sentence += " " + answerSentence(answer);
+    } else {
+        // Back to step 0, which replays nothing.
+        sentence = StepZeroSentence;
     }
-    if (m_answerShown) {
-        if (!sentence.empty())
-            sentence += ' ';
-        sentence += answerSentence(utf8(caption(Answer)));
-    }
-    // A press that replayed nothing (previous to 0) has nothing to say.
-    if (!sentence.empty()) {
-        m_sentence = utf16(sentence);
-        m_sentencePending = true;
-    }
+    announce(sentence);
     m_ringedStep = 0;
     m_answerShown = false;
+}
+
+void MainForm::announce(std::string_view sentence)
+{
+    m_sentence = utf16(sentence);
+    m_sentencePending = true;
 }
 
 // ---------------------------------------------------------------------------
@@ -381,6 +396,21 @@ void MainForm::Paint_Net(int net, model::Signal value)
 {
     Signal_Table.set(net, value);
     setWireGroupColour(net, value == 1 ? layout::Red : layout::WindowText);
+    m_netWritten[std::size_t(net)] = true;
+}
+
+WireState MainForm::wireState(int net) const
+{
+    if (!m_netWritten.at(std::size_t(net)))
+        return WireState::NoValueYet;
+    if (Signal_Table[net] == 1)
+        return WireState::One;
+    return model::isOperandNet(net) ? WireState::ZeroOperand : WireState::ZeroGateOutput;
+}
+
+std::string MainForm::wireValueText(int net) const
+{
+    return form::wireValueText(wireState(net));
 }
 
 void MainForm::INVISIBLECIRCLE()

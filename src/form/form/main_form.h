@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form/accessible_names.h"
 #include "layout/tables.h"
 #include "model/signal_table.h"
 #include "walkthrough/step_display.h"
@@ -79,9 +80,16 @@ public:
     bool isEnabled(int widget) const { return m_enabled.at(std::size_t(widget)); }
     /// The text of a text box, as its front-end last reported it.
     const std::u16string &text(int widget) const { return m_texts.at(std::size_t(widget)); }
-    /// What the last calculate, next or previous did, for a screen reader:
-    /// the step ringed and its values, then the answer when it was shown.
+    /// What the last press of calculate, next or previous, or of Page Down
+    /// or Page Up, did, for a screen reader: the step ringed and its
+    /// values, then the answer when it was shown; step 0; or why a key
+    /// changed nothing.
     const std::u16string &sentence() const { return m_sentence; }
+    /// What wire group Line@p net shows: its value and colour, or, before
+    /// anything has written its net, that it is red with no value yet.
+    WireState wireState(int net) const;
+    /// The same as a screen reader says it: "ค่า 1 สีแดง" ...
+    std::string wireValueText(int net) const;
 
     const model::SignalTable &signalTable() const { return Signal_Table; }
     std::int16_t Current_Step() const { return m_navigation.Current_Step(); }
@@ -106,7 +114,8 @@ public:
     /// A click on the label at @p label: Label4 opens the credits box, other
     /// labels do nothing.
     void labelClicked(int label);
-    /// Page Down and Page Up press next and previous while they are enabled.
+    /// Page Down and Page Up press next and previous while they are enabled;
+    /// otherwise they only say why nothing changed.
     void keyPageDown();
     void keyPageUp();
 
@@ -163,7 +172,9 @@ private:
     void showOperandInputs(const layout::OperandRows &rows);
     void updateNextButton();
     void showInputs(model::Signal x, model::Signal y);
-    void announceReplay();
+    enum class Press { Calculate, Step };
+    void announceReplay(Press press);
+    void announce(std::string_view sentence);
 
     WindowSystem &m_windowSystem;
     model::SignalTable Signal_Table;
@@ -176,6 +187,9 @@ private:
     std::array<bool, layout::Widgets.size()> m_enabled{};
     std::array<std::u16string, layout::Widgets.size()> m_texts;
     std::u16string m_sentence;
+    // Nets that operand entry or a gate step has written: their wires show
+    // a value, the others the red of the window's creation.
+    std::array<bool, model::SignalTable::Size> m_netWritten{};
 
     Shown m_told;
     bool m_sentencePending = false;

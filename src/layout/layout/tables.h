@@ -1120,6 +1120,58 @@ constexpr int stepOfCircle(int shape)
     return 0;
 }
 
+/// The gate step (1 to 49) of the gate icon at @p picture: the step whose
+/// ring lies nearest around the icon; 0 for a picture that is no gate icon.
+constexpr int stepOfGateIcon(int picture)
+{
+    if (picture < 0 || picture >= GateIconCount)
+        return 0;
+    const PictureSpec &icon = Pictures[std::size_t(picture)];
+    const AssetSpec &size = assetSpec(icon.asset);
+    // Doubled centres, in twips.
+    const long x = 2L * icon.left + long(size.width) * TwipsPerPixel;
+    const long y = 2L * icon.top + long(size.height) * TwipsPerPixel;
+    int nearest = 0;
+    long best = 0;
+    for (std::size_t i = 0; i < StepCircles.size(); ++i) {
+        const ShapeSpec &ring = Shapes[std::size_t(StepCircles[i])];
+        const long dx = 2L * ring.left + ring.width - x;
+        const long dy = 2L * ring.top + ring.height - y;
+        const long distance = dx * dx + dy * dy;
+        if (nearest == 0 || distance < best) {
+            nearest = int(i) + 1;
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
+namespace detail {
+
+// Each step's ring is nearest to exactly one icon, and that icon shows the
+// step's kind of gate.
+constexpr bool gateIconsMatchTheSteps()
+{
+    std::array<int, model::GateCount> icons{};
+    for (int picture = 0; picture < GateIconCount; ++picture) {
+        const int step = stepOfGateIcon(picture);
+        const model::GateKind kind = model::gateStep(step).gate;
+        const Asset asset = Pictures[std::size_t(picture)].asset;
+        if ((kind == model::GateKind::And) != (asset == Asset::AndIcon) ||
+            (kind == model::GateKind::Or) != (asset == Asset::OrIcon))
+            return false;
+        ++icons[std::size_t(step - 1)];
+    }
+    for (int n : icons)
+        if (n != 1)
+            return false;
+    return true;
+}
+
+} // namespace detail
+
+static_assert(detail::gateIconsMatchTheSteps(), "each ring lies around the icon of its gate");
+
 /// True for the positions in Shapes of the highlight circles.
 constexpr bool isCircle(int shape)
 {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "model/signal_table.h"
+
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace model {
@@ -22,13 +25,10 @@ inline constexpr int GateCount = 49;
 /// The step after the last gate: it shows the decimal answer.
 inline constexpr int AnswerStep = 50;
 
-/// Operand bits 0 to 3 of the first and the second addend.
+/// Operand bits 0 to 3 of the first and the second addend: operand entry
+/// writes them, no gate does.
 inline constexpr std::array<int, 4> FirstOperandNets{1, 7, 24, 41};
 inline constexpr std::array<int, 4> SecondOperandNets{2, 13, 35, 47};
-/// Sum bits 0 to 3, the carry out of bit 3, and the carries into bits 1 to 3.
-inline constexpr std::array<int, 4> SumNets{6, 18, 34, 57};
-inline constexpr int CarryOutNet = 52;
-inline constexpr std::array<int, 3> CarryNets{3, 23, 40};
 
 // Stage 1 is a half adder (bit 0). Stages 2 to 4 are full adders built from
 // two exclusive-ors of five gates each, n = NOT (c AND a),
@@ -115,6 +115,117 @@ constexpr int writerStep(int net)
         if (row.output == net)
             return row.step;
     return 0;
+}
+
+namespace detail {
+
+// A net's value for all 256 pairs of operands from 0 to 15 at once: bit
+// 16 a + b is its value for the operands a and b.
+struct TruthTable {
+    std::array<std::uint64_t, 4> words{};
+
+    constexpr void set(int pair) { words[std::size_t(pair / 64)] |= std::uint64_t(1) << pair % 64; }
+    constexpr bool operator==(const TruthTable &) const = default;
+};
+
+// The truth table of every net after steps 1 to 49, indexed by net number.
+constexpr std::array<TruthTable, SignalTable::Size> netTruthTables()
+{
+    std::array<TruthTable, SignalTable::Size> nets{};
+    for (int pair = 0; pair < 256; ++pair)
+        for (std::size_t bit = 0; bit < 4; ++bit) {
+            if ((pair >> 4 >> bit) & 1)
+                nets[std::size_t(FirstOperandNets[bit])].set(pair);
+            if ((pair >> bit) & 1)
+                nets[std::size_t(SecondOperandNets[bit])].set(pair);
+        }
+    for (const Gate_Step &row : Netlist) {
+        const TruthTable &x = nets[std::size_t(row.input1)];
+        const TruthTable &y = nets[std::size_t(row.input2)];
+        TruthTable &out = nets[std::size_t(row.output)];
+        for (std::size_t w = 0; w < 4; ++w) {
+            switch (row.gate) {
+            case GateKind::And:
+                out.words[w] = x.words[w] & y.words[w];
+                break;
+            case GateKind::Or:
+                out.words[w] = x.words[w] | y.words[w];
+                break;
+            case GateKind::Not:
+                out.words[w] = ~x.words[w];
+                break;
+            }
+        }
+    }
+    return nets;
+}
+
+inline constexpr std::array<TruthTable, SignalTable::Size> NetTruthTables = netTruthTables();
+
+// Bit k of the sum of the low @p width bits of the two operands: with width
+// 4 a sum bit or the carry out, with width k the carry into bit k.
+constexpr TruthTable sumBit(int width, int k)
+{
+    TruthTable table;
+    const int mask = (1 << width) - 1;
+    for (int pair = 0; pair < 256; ++pair)
+        if ((((pair >> 4 & mask) + (pair & 15 & mask)) >> k) & 1)
+            table.set(pair);
+    return table;
+}
+
+// The one gate output that holds sumBit(width, k) for every pair of
+// operands; 0 when no gate output or more than one does.
+constexpr int netHolding(int width, int k)
+{
+    const TruthTable wanted = sumBit(width, k);
+    int found = 0;
+    for (int net = 1; net <= LastNet; ++net) {
+        if (writerStep(net) == 0 || !(NetTruthTables[std::size_t(net)] == wanted))
+            continue;
+        if (found != 0)
+            return 0;
+        found = net;
+    }
+    return found;
+}
+
+} // namespace detail
+
+/// Sum bits 0 to 3, the carries into bits 1 to 3 and the carry out of bit 3,
+/// found by what the gates compute: the gate output that equals that bit of
+/// the sum for every pair of operands.
+inline constexpr std::array<int, 4> SumNets{detail::netHolding(4, 0), detail::netHolding(4, 1),
+                                            detail::netHolding(4, 2), detail::netHolding(4, 3)};
+inline constexpr std::array<int, 3> CarryNets{detail::netHolding(1, 1), detail::netHolding(2, 2),
+                                              detail::netHolding(3, 3)};
+inline constexpr int CarryOutNet = detail::netHolding(4, 4);
+
+static_assert(SumNets == std::array<int, 4>{6, 18, 34, 57}, "sum bits 0 to 3");
+static_assert(CarryNets == std::array<int, 3>{3, 23, 40}, "carries into bits 1 to 3");
+static_assert(CarryOutNet == 52, "carry out of bit 3");
+
+/// What a gate output is in the sum: a sum bit, the carry into a bit, the
+/// carry out of bit 3, or none of these (an inner net of a stage).
+enum class NetRole { Inner, SumBit, CarryIn, CarryOut };
+
+struct OutputRole {
+    NetRole role = NetRole::Inner;
+    int bit = 0; ///< the sum bit, the bit the carry goes into, or 3 for the carry out
+};
+
+/// The role of @p net in the sum.
+constexpr OutputRole outputRole(int net)
+{
+    for (std::size_t k = 0; k < SumNets.size(); ++k)
+        if (SumNets[k] == net)
+            return {NetRole::SumBit, int(k)};
+    for (std::size_t k = 0; k < CarryNets.size(); ++k)
+        if (CarryNets[k] == net)
+            return {NetRole::CarryIn, int(k) + 1};
+    if (net == CarryOutNet)
+        return {NetRole::CarryOut, 3};
+    return {};
 }
 
 namespace detail {
