@@ -172,7 +172,7 @@ fi
 # damage_ms, or returns 1.
 read_watch() {
     local t0_us=$1 tag stamp
-    map_ms= damage_ms=
+    map_ms='' damage_ms=''
     while read -r tag stamp; do
         case $tag in
         map) map_ms=$(awk -v a="$stamp" -v b="$t0_us" 'BEGIN { printf "%.1f", (a / 1000 - b) / 1000 }') ;;
