@@ -66,11 +66,10 @@ int main(int argc, char *argv[])
         return 1;
     }
     // The extension's version must be agreed on before its requests are used.
-    Reply<xcb_damage_query_version_reply_t>(
-        xcb_damage_query_version_reply(connection,
-                                       xcb_damage_query_version(connection, XCB_DAMAGE_MAJOR_VERSION,
-                                                                XCB_DAMAGE_MINOR_VERSION),
-                                       nullptr));
+    Reply<xcb_damage_query_version_reply_t>(xcb_damage_query_version_reply(
+        connection,
+        xcb_damage_query_version(connection, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
+        nullptr));
 
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
     for (int i = 0; i < screenNumber && screens.rem; ++i)
