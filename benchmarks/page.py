@@ -1,30 +1,28 @@
 #!/usr/bin/python3
-"""Measures the page in headless Chromium: not a test, it prints figures.
+"""Measures the page in each browser engine: not a test, it prints figures.
 
-    benchmarks/page.py [PAGE] [--runs N]
+    benchmarks/page.py [PAGE] [--runs N] [--engine ENGINE]
 
 PAGE is adder-sim.html (default build/web/src/web/adder-sim.html, which
-scripts/web builds). Prints the file's size; the medians over N loads
+scripts/web builds). Prints the file's size; then, for each engine (Chromium,
+Firefox ESR, WebKitGTK under Xvfb; or only ENGINE), the medians over N loads
 (default 15) of the moments of the start-up, from the navigation's start
 to the window drawn (the canvas painted and every control built) and to the
 first frame that shows it; and the medians over N calculations of a click on calculate
 through its handler (the form's replay and the canvas's drawing commands)
 and through to the canvas's pixels drawn, each after an operand change, so
-that most wires, the answer and the zoom panel repaint. Runs with Debian's python3-selenium and
-chromium-driver.
+that most wires, the answer and the zoom panel repaint. Starts the browsers
+as the page's tests do (tests/web/browsers.py).
 """
 
 import argparse
 import pathlib
 import statistics
 import sys
-import tempfile
-
-from selenium.webdriver.support.ui import WebDriverWait
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 sys.path.insert(0, str(ROOT / "tests/web"))
-import chromium  # noqa: E402  (the page test's way of starting Chromium)
+import browsers  # noqa: E402  (the page tests' way of starting a browser)
 
 CALCULATIONS = """
 const done = arguments[arguments.length - 1];
@@ -71,43 +69,47 @@ return at;
 """
 
 
+def measure(engine, page, runs):
+    """The moments of RUNS loads and the times of RUNS calculations in ENGINE."""
+    browser = browsers.start(engine)
+    try:
+        moments = {name: [] for name, _ in MOMENTS}
+        # One load more than measured: the first fills the browser's caches.
+        for run in range(runs + 1):
+            browser.open(page)
+            browser.wait_for(
+                "return performance.getEntriesByName('adder-sim shown').length > 0")
+            if run:
+                for name, at in browser.script(READ_MOMENTS).items():
+                    moments[name].append(at)
+        handler, pixels = browser.async_script(CALCULATIONS, runs + 5)
+        return moments, handler[5:], pixels[5:]  # the first runs warm the code up
+    finally:
+        browser.quit()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("page", nargs="?", default=str(ROOT / "build/web/src/web/adder-sim.html"))
     parser.add_argument("--runs", type=int, default=15)
+    parser.add_argument("--engine", choices=browsers.ENGINES)
     arguments = parser.parse_args()
     page = pathlib.Path(arguments.page).resolve()
     if not page.is_file():
         sys.exit(f"no page at {page}: build it with scripts/web")
 
-    with tempfile.TemporaryDirectory(prefix="adder-sim-chromium-") as profile:
-        driver = chromium.start(profile)
-        try:
-            moments = {name: [] for name, _ in MOMENTS}
-            # One load more than measured: the first fills the browser's caches.
-            for run in range(arguments.runs + 1):
-                driver.get("about:blank")
-                driver.get(page.as_uri())
-                WebDriverWait(driver, 60).until(lambda d: d.execute_script(
-                    "return performance.getEntriesByName('adder-sim shown').length > 0"))
-                if run:
-                    for name, at in driver.execute_script(READ_MOMENTS).items():
-                        moments[name].append(at)
-            driver.set_script_timeout(120)
-            handler, pixels = driver.execute_async_script(CALCULATIONS, arguments.runs + 5)
-            handler, pixels = handler[5:], pixels[5:]  # the first runs warm the code up
-        finally:
-            driver.quit()
-
     print(f"page: {page} ({page.stat().st_size / 1024:.0f} KiB, "
           f"{page.stat().st_size:,} bytes; goal under 1 MiB)")
-    loads = len(moments["page read"])
-    print(f"start-up, medians of {loads} loads (goal: drawn under 150 ms):")
-    for name, what in MOMENTS:
-        print(f"  {statistics.median(moments[name]):6.1f} ms  {what}")
-    print(f"calculate: {statistics.median(handler):.2f} ms in its handler, "
-          f"{statistics.median(pixels):.2f} ms to the canvas's pixels drawn "
-          f"(medians of {len(handler)}; slowest {max(pixels):.2f} ms; goal under 2 ms)")
+    for engine in [arguments.engine] if arguments.engine else browsers.ENGINES:
+        moments, handler, pixels = measure(engine, page, arguments.runs)
+        print(f"{engine}: {browsers.version(engine)}")
+        print(f"  start-up, medians of {len(moments['page read'])} loads "
+              "(goal: drawn under 150 ms):")
+        for name, what in MOMENTS:
+            print(f"    {statistics.median(moments[name]):6.1f} ms  {what}")
+        print(f"  calculate: {statistics.median(handler):.2f} ms in its handler, "
+              f"{statistics.median(pixels):.2f} ms to the canvas's pixels drawn "
+              f"(medians of {len(handler)}; slowest {max(pixels):.2f} ms; goal under 2 ms)")
 
 
 if __name__ == "__main__":
