@@ -145,6 +145,15 @@ close_about() {
 about_gone() {
     ! visible_windows | grep -qx "$about_wid"
 }
+# The credits box opens from the keyboard too (Tab to its label, then Return
+# or Space): a window in front besides the main one is the box.
+notice_about() {
+    local other
+    other=$(visible_windows | grep -vx "$main_wid" | head -n 1)
+    [[ -n $other ]] || return 1
+    about_wid=$other
+    read -r about_x about_y < <(geometry_of "$about_wid")
+}
 
 # --- the clipboard -------------------------------------------------------------
 
@@ -284,6 +293,7 @@ for ((action = 1; action <= actions; action++)); do
             # shellcheck disable=SC2046
             paste_at "$(pick routes_all)" $(inside "${box[@]}")
         fi
+        about_open || notice_about
     fi
     if ((action % 25 == 0)) && exited; then
         fail "the program runs through $actions random actions (ended by action $action)"
@@ -295,6 +305,8 @@ if exited; then
     give_up "the program runs on"
 fi
 pass "the program runs through $actions random actions (seed $seed)"
+# A box opened by the last key shows a moment later.
+about_open || poll 1 notice_about
 about_open && close_about
 
 # --- 9 + 3 at the end ----------------------------------------------------------
