@@ -21,12 +21,6 @@ if [[ ! -x $program ]]; then
     echo "run_hostile: $program is not an executable" >&2
     exit 2
 fi
-for tool in Xvfb xdpyinfo xdotool xclip xwininfo import convert; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "run_hostile: $tool is missing; run scripts/setup" >&2
-        exit 2
-    fi
-done
 
 export LC_ALL=C.UTF-8
 here=$(cd "$(dirname "$0")" && pwd)
@@ -36,28 +30,20 @@ readonly step_wait=20
 
 # shellcheck source=SCRIPTDIR/checks.sh
 source "$here/checks.sh"
+require_tools run_hostile Xvfb xdpyinfo xdotool xclip xwininfo import convert
 # shellcheck source=SCRIPTDIR/../../scripts/lib/xvfb.sh
 source "$here/../../scripts/lib/xvfb.sh"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/adder-sim-hostile.XXXXXX")
 app_pid=
-declare -A clip_pid=([clipboard]= [primary]=)
-
-cleanup() {
-    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null
+declare -A clip_pid=([clipboard]="" [primary]="")
+# The xclip processes that serve the selections.
+work_cleanup() {
+    local selection
     for selection in clipboard primary; do
         [[ -n ${clip_pid[$selection]} ]] && kill "${clip_pid[$selection]}" 2>/dev/null
     done
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    if ((failed == 0)); then
-        rm -rf "$work"
-    else
-        echo "screenshots and logs kept in $work"
-    fi
 }
-trap cleanup EXIT
-trap 'exit 130' INT TERM
+start_work hostile app_pid xvfb_pid
 
 start_xvfb 1280 1024 "$work/xvfb.log" || give_up "Xvfb starts on a free display"
 mkdir -m 700 "$work/runtime"
