@@ -4,8 +4,10 @@
 // with ADDER_SIM_FIRST_FRAME set, it prints
 //     first-frame <ns since the process started> <CLOCK_REALTIME ns>
 // on stdout once the first frame is painted, and with
-// ADDER_SIM_FIRST_FRAME=exit the program quits right after it. Built only
-// into the benchmark copies of the programs (adder-sim-probe through
+// ADDER_SIM_FIRST_FRAME=exit the program quits right after it. Just before
+// it prints, it calls adder_sim_first_frame(), where a profiler can stop
+// counting (valgrind --dump-before=adder_sim_first_frame). Built only into
+// the benchmark copies of the programs (adder-sim-probe through
 // startup_probe.cpp), never into adder-sim itself.
 
 #include <QCoreApplication>
@@ -21,6 +23,13 @@
 #include <string>
 
 #include <unistd.h>
+
+// Called once, when the first frame has been painted and flushed: never
+// inlined, so that a profiler finds it by this name.
+extern "C" __attribute__((noinline)) inline void adder_sim_first_frame()
+{
+    asm volatile("");
+}
 
 namespace {
 
@@ -76,6 +85,7 @@ public:
             // this turn of the event loop; report on the next one.
             markPhase("first paint event");
             QTimer::singleShot(0, [] {
+                adder_sim_first_frame();
                 std::printf("first-frame %lld %lld\n", sinceProcessStart(),
                             nanoseconds(CLOCK_REALTIME));
                 if (const char *started = std::getenv("ADDER_SIM_PHASES"))

@@ -62,8 +62,6 @@ CreditsDialog::CreditsDialog(val dialog, val pictures)
     val picture = appendElement(client, "div");
     picture.set("id", "about-Picture1");
     place(picture, credits::Picture1.pixels());
-    setAttribute(picture, "role", "img");
-    setAttribute(picture, "aria-label", form::CreditsPictureName);
     val photo = appendElement(picture, "img");
     const layout::AssetSpec &asset = layout::assetSpec(layout::Asset::CreditsPhoto);
     photo.set("src", pictures[std::string(asset.name)]);
@@ -76,9 +74,15 @@ CreditsDialog::CreditsDialog(val dialog, val pictures)
     m_thaiName = label(picture, credits::Label1, form::TeamNameThai, "#ff0000");
     setStyle(m_thaiName, "width", "auto");
 
-    val latinName = label(client, credits::Label2, form::TeamNameLatin, "#000000");
-    setAttribute(latinName, "aria-label",
-                 std::string(form::CreditsLatinNamePrefix) + std::string(form::TeamNameLatin));
+    // The photograph's alternative text, then the Thai name over its foot;
+    // the Latin name in English, after words, unseen, that say what it is.
+    val latinName = label(client, credits::Label2, "", "#000000");
+    val prefix = appendElement(latinName, "span");
+    prefix.set("className", std::string("unseen"));
+    setText(prefix, form::CreditsLatinNamePrefix);
+    val latin = appendElement(latinName, "span");
+    setAttribute(latin, "lang", "en");
+    setText(latin, form::TeamNameLatin);
     label(client, credits::Label3, form::PageContactHelp, "#000000");
     label(client, credits::Label4, form::PageContactManual, "#000000");
     // In the desktop box's tab order: the upper text, the close button, the

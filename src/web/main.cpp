@@ -95,13 +95,27 @@ void openWindow()
 }
 
 // Starts the program anew after it ended: a new window, as a new start gives.
+//
+// The new window takes the focus into Text1 from the notice's button, and
+// the notice goes a moment later, once the browser has told a screen reader
+// of the focus: a screen reader (Orca in Chromium) whose focus is removed
+// from under it finds the new focus in silence and stays in browse mode,
+// where the first digit typed would be its command.
 void onRestart(val)
 {
     page.reset();
-    web::byId("ended").set("hidden", true);
     web::byId("form")["style"].set("display", std::string());
-    web::byId("caption")["style"].set("display", std::string());
     openWindow();
+    constexpr int NoticeStaysMs = 100;
+    val::global("window").call<void>("setTimeout", val::module_property("adderSimHideNotice"),
+                                     NoticeStaysMs, val::null());
+}
+
+void hideNotice(val)
+{
+    // Unless the new window has ended already.
+    if (page && !page->hasEnded())
+        web::byId("ended").set("hidden", true);
 }
 
 // A moment of the start-up, for the benchmark.
@@ -141,6 +155,7 @@ EMSCRIPTEN_BINDINGS(page)
     emscripten::function("adderSimFit", &onFit);
     emscripten::function("adderSimHashChange", &onHashChange);
     emscripten::function("adderSimRestart", &onRestart);
+    emscripten::function("adderSimHideNotice", &hideNotice);
     emscripten::function("adderSimStart", &start);
     emscripten::function("adderSimFirstFrame", &firstFrame);
 }

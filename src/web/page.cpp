@@ -24,9 +24,27 @@ using emscripten::val;
 
 using namespace layout::widgets;
 
+// KeyboardEvent.location of a key of the numeric keypad.
+constexpr int KeypadLocation = 3;
+
+// Labels that only decorate (the stages' shadows and panels, the empty box
+// beside the result row) and frames that only outline: nothing for a
+// screen reader.
+bool isDecoration(int label)
+{
+    const layout::LabelSpec &spec = layout::Labels[std::size_t(label)];
+    return spec.layer == layout::Layer::Shadow || spec.layer == layout::Layer::Panel ||
+           spec.name == "Label1";
+}
+
+bool isFrame(int shape)
+{
+    return !layout::isCircle(shape);
+}
+
 // The fit control says what a press of it does: fit the window into the
-// browser's window, or, while it is fitted, undo that.
-constexpr std::string_view FitCaption = "ขยายให้พอดีกับหน้าต่างเบราว์เซอร์";
+// browser's window, larger or smaller, or, while it is fitted, undo that.
+constexpr std::string_view FitCaption = "ปรับขนาดให้พอดีกับหน้าต่างเบราว์เซอร์";
 constexpr std::string_view UnfitCaption = "กลับเป็นขนาดปกติ";
 
 /// "Name" or "Name-index" for an element of a control array.
@@ -82,9 +100,9 @@ Page::Page(val pictures)
     // The window's caption: the document's title and the title bar above
     // the window.
     document.set("title", std::string(layout::MainCaption));
+    // The title bar is the page's heading; the window's controls need no
+    // group of their own, which a reader would name with the same words.
     setText(byId("caption"), layout::MainCaption);
-    setAttribute(m_root, "role", "group");
-    setAttribute(m_root, "aria-label", layout::MainCaption);
     m_icon = appendElement(document["head"], "link");
     m_icon.set("rel", std::string("icon"));
     m_icon.set("href", pictures["window_icon"]);
@@ -208,11 +226,24 @@ val Page::touchControl(int widget) const
 // What the canvas shows, for a screen reader, as the desktop's surface
 // tells it: each label with its caption, each ring while it shows, each
 // wire with its value. The canvas's own content is not drawn.
+// The decorations are left out; the stages' block areas, which name the
+// groups of gates, come after what the window shows, so that a reader meets
+// the numbers first. The credits label is told by its link.
 void Page::describeSurface()
 {
+    val document = web::document();
     for (int i = 0; i < int(layout::Labels.size()); ++i)
-        m_labelItems.push_back(appendElement(m_canvas, "p"));
+        m_labelItems.push_back(document.call<val>("createElement", std::string("p")));
+    for (bool blocks : {false, true})
+        for (int i = 0; i < int(layout::Labels.size()); ++i)
+            if (!isDecoration(i) && i != layout::CreditsLink &&
+                (layout::Labels[std::size_t(i)].layer == layout::Layer::Block) == blocks)
+                m_canvas.call<void>("appendChild", m_labelItems[std::size_t(i)]);
     for (int i = 0; i < int(layout::Shapes.size()); ++i) {
+        if (isFrame(i)) {
+            m_shapeItems.push_back(val::null());
+            continue;
+        }
         val ring = appendElement(m_canvas, "p");
         setAttribute(ring, "role", "img");
         setAttribute(ring, "aria-label", form::shapeAccessibleName(i));
@@ -226,25 +257,28 @@ void Page::describeSurface()
     for (int i = 0; i < int(layout::Labels.size()); ++i)
         describeLabel(i);
     for (int i = 0; i < int(layout::Shapes.size()); ++i)
-        m_shapeItems[std::size_t(i)].set("hidden", !m_form.isShapeVisible(i));
+        if (!isFrame(i))
+            m_shapeItems[std::size_t(i)].set("hidden", !m_form.isShapeVisible(i));
     for (int net = 1; net <= layout::NetCount; ++net)
         describeWire(net);
 }
 
 void Page::describeLabel(int label)
 {
-    const std::string caption = form::utf8(m_form.caption(label));
-    std::string text = form::labelAccessibleName(label);
-    if (caption.find_first_not_of(' ') != std::string::npos)
-        text += " " + caption;
-    setText(m_labelItems[std::size_t(label)], text);
+    setText(m_labelItems[std::size_t(label)],
+            form::labelDescription(label, form::utf8(m_form.caption(label))));
 }
 
+// By the value the form gives its net (before anything has written it, a red
+// wire has no value yet); only a changed text is written.
 void Page::describeWire(int net)
 {
-    const bool one = m_form.segmentColour(layout::firstSegment(net)) == layout::Red;
-    setAttribute(m_wireItems[std::size_t(net - 1)], "aria-label",
-                 form::wireAccessibleName(net) + " " + form::wireAccessibleValue(one));
+    std::string text = form::wireAccessibleName(net) + " " + m_form.wireValueText(net);
+    std::string &told = m_wireTexts[std::size_t(net - 1)];
+    if (text == told)
+        return;
+    told = std::move(text);
+    setAttribute(m_wireItems[std::size_t(net - 1)], "aria-label", told);
 }
 
 template <typename Handler> void Page::forward(Handler handler)
@@ -260,14 +294,11 @@ void Page::applyChanges()
     for (int label : changes.captions)
         describeLabel(label);
     for (int shape : changes.shapes)
-        m_shapeItems[std::size_t(shape)].set("hidden", !m_form.isShapeVisible(shape));
-    int lastNet = 0;
-    for (int segment : changes.segments) {
-        const int net = layout::Segments[std::size_t(segment)].net;
-        if (net != lastNet)
-            describeWire(net);
-        lastNet = net;
-    }
+        if (!isFrame(shape))
+            m_shapeItems[std::size_t(shape)].set("hidden", !m_form.isShapeVisible(shape));
+    // A net can gain its value without a change of colour.
+    for (int net = 1; net <= layout::NetCount; ++net)
+        describeWire(net);
     for (int picture : changes.pictures)
         m_pictures[std::size_t(picture)].set("hidden", !m_form.isPictureVisible(picture));
     // Buttons that become enabled first, so that the focus of a button that
@@ -395,14 +426,15 @@ void Page::keyDown(val event)
     // elsewhere, as on the fit control, the page scrolls as usual.
     const bool inWindow = target == document()["body"] || m_root.call<bool>("contains", target) ||
                           m_touch.call<bool>("contains", target);
+    const bool keypad = event["location"].as<int>() == KeypadLocation;
     const bool inBox = target == m_widgets[Text1] || target == m_widgets[Text2] ||
                        target == touchControl(Text1) || target == touchControl(Text2);
     if (key == "Enter" && inBox) {
         event.call<void>("preventDefault");
         forward([&] { m_form.Command1_Click(); });
-    } else if (key == "Enter" && target["tagName"].as<std::string>() == "BUTTON" && inWindow) {
-        // The window's buttons take Space, not Enter, as the desktop's do.
-        event.call<void>("preventDefault");
+    } else if (keypad) {
+        // The keypad's Page Down and Page Up (3 and 9 with Num Lock off)
+        // are a screen reader's review keys: left to it.
     } else if (key == "PageDown" && !modified && inWindow) {
         event.call<void>("preventDefault");
         forward([&] { m_form.keyPageDown(); });
@@ -539,7 +571,6 @@ void Page::endProgram()
     m_ended = true;
     m_credits.close();
     byId("form")["style"].set("display", std::string("none"));
-    byId("caption")["style"].set("display", std::string("none"));
     byId("ended").set("hidden", false);
     byId("restart").call<void>("focus");
     val window = val::global("window");
@@ -550,6 +581,9 @@ void Page::endProgram()
 
 void Page::showCredits()
 {
+    // The last sentence would be read again as the window comes back from
+    // under the modal box: the status is emptied first, which is not spoken.
+    setText(m_status, "");
     m_credits.open();
 }
 

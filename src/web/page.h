@@ -8,6 +8,7 @@
 
 #include <emscripten/val.h>
 
+#include <string>
 #include <vector>
 
 namespace web {
@@ -25,6 +26,8 @@ public:
     Page &operator=(const Page &) = delete;
 
     const form::MainForm &form() const { return m_form; }
+    /// Whether the program has ended: the window takes no more input.
+    bool hasEnded() const { return m_ended; }
 
     // The events of the page's elements.
     void input(emscripten::val event);
@@ -81,6 +84,7 @@ private:
     std::vector<emscripten::val> m_labelItems;
     std::vector<emscripten::val> m_shapeItems;
     std::vector<emscripten::val> m_wireItems;
+    std::vector<std::string> m_wireTexts = std::vector<std::string>(layout::NetCount);
     double m_ratio = 0; // device pixels to a CSS pixel that the canvas was last backed for
     bool m_fit = false;
     bool m_spokenMark = false;

@@ -6,6 +6,7 @@
 #include "desktop/main_window.h"
 #include "desktop/operand_box.h"
 #include "desktop/surface.h"
+#include "desktop/text.h"
 #include "layout/palette.h"
 #include "layout/tables.h"
 #include "layout/wire_pixels.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
@@ -22,6 +24,8 @@
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
+
+#include <cmath>
 
 using namespace desktop;
 using namespace layout;
@@ -305,6 +309,39 @@ private slots:
             }
             QCOMPARE(inkRows(typed, empty), inkRows(free, blank));
         }
+    }
+
+    // A centred caption is centred by its advance in the font it is drawn
+    // in: a caption too wide for its box is condensed first, and its place
+    // comes from the condensed advance, not from the one it was too wide by.
+    void centredCaptionsAreCentredInTheirOwnFont_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("condensed");
+        QTest::newRow("fits") << int(FontKind::Default) << QStringLiteral("คำนวณ") << 200 << false;
+        QTest::newRow("condensed")
+            << int(FontKind::Regular12) << QStringLiteral("กรอกตัวเลข") << 60 << true;
+        QTest::newRow("condensed as far as it goes, still too wide")
+            << int(FontKind::Regular12) << QStringLiteral("ลำดับที่ :") << 20 << true;
+        QTest::newRow("bold digit") << int(FontKind::Bold12) << QStringLiteral("1") << 15 << false;
+    }
+
+    void centredCaptionsAreCentredInTheirOwnFont()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QFETCH(bool, condensed);
+        const QRect area(30, 10, width, 22);
+        const CaptionLine line = prepareCaptionLine(fontFor(FontKind(kind)), text, area, true);
+        QCOMPARE(line.font.stretch() < 100 && line.font.stretch() > 0, condensed);
+        const int advance = QFontMetrics(line.font).horizontalAdvance(text);
+        const qreal left = line.baseline.x() - area.x();
+        const qreal right = area.x() + area.width() - (line.baseline.x() + advance);
+        QVERIFY2(std::abs(left - right) <= 1,
+                 qPrintable(QStringLiteral("%1 px left, %2 px right").arg(left).arg(right)));
     }
 
     // A caption change repaints its own box, not the window: a press of

@@ -51,3 +51,43 @@ poll() {
 px() {
     echo $(((2 * $1 + 15) / 30))
 }
+
+# require_tools NAME TOOL...: ends the run with status 2 when a tool is
+# missing.
+require_tools() {
+    local name=$1 tool
+    shift
+    for tool; do
+        if ! command -v "$tool" >/dev/null 2>&1; then
+            echo "$name: $tool is missing; run scripts/setup" >&2
+            exit 2
+        fi
+    done
+}
+
+# start_work NAME VAR...: makes the work folder $work. At the exit it calls
+# work_cleanup where the script defines one, ends the processes whose ids
+# the variables VAR hold, and removes the folder when every check passed
+# (else says where it is kept).
+start_work() {
+    local name=$1
+    shift
+    work=$(mktemp -d "${TMPDIR:-/tmp}/adder-sim-$name.XXXXXX")
+    work_pids=("$@")
+    trap end_work EXIT
+    trap 'exit 130' INT TERM
+}
+
+end_work() {
+    local var
+    declare -F work_cleanup >/dev/null && work_cleanup
+    for var in "${work_pids[@]}"; do
+        [[ -n ${!var:-} ]] && kill "${!var}" 2>/dev/null
+    done
+    wait 2>/dev/null
+    if ((failed == 0)); then
+        rm -rf "$work"
+    else
+        echo "screenshots and logs kept in $work"
+    fi
+}

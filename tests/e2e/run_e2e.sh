@@ -17,12 +17,6 @@ if [[ ! -x $program ]]; then
     echo "run_e2e: $program is not an executable" >&2
     exit 2
 fi
-for tool in Xvfb xdpyinfo xdotool xprop xwininfo import convert evilwm; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "run_e2e: $tool is missing; run scripts/setup" >&2
-        exit 2
-    fi
-done
 
 export LC_ALL=C.UTF-8 # xprop prints the Thai window names as UTF-8
 # Under the sanitizer build: leaks of system libraries only (see lsan.supp).
@@ -34,24 +28,11 @@ readonly step_wait=20
 
 # shellcheck source=SCRIPTDIR/checks.sh
 source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
-work=$(mktemp -d "${TMPDIR:-/tmp}/adder-sim-e2e.XXXXXX")
+require_tools run_e2e Xvfb xdpyinfo xdotool xprop xwininfo import convert evilwm
 xvfb_pid=
 wm_pid=
 app_pid=
-
-cleanup() {
-    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null
-    [[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    if ((failed == 0)); then
-        rm -rf "$work"
-    else
-        echo "screenshots and logs kept in $work"
-    fi
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
+start_work e2e app_pid wm_pid xvfb_pid
 
 # --- places from src/layout/layout/tables.h, in twips (15 to a pixel) ------
 

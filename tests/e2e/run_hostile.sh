@@ -21,12 +21,6 @@ if [[ ! -x $program ]]; then
     echo "run_hostile: $program is not an executable" >&2
     exit 2
 fi
-for tool in Xvfb xdpyinfo xdotool xclip xwininfo import convert; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "run_hostile: $tool is missing; run scripts/setup" >&2
-        exit 2
-    fi
-done
 
 export LC_ALL=C.UTF-8
 here=$(cd "$(dirname "$0")" && pwd)
@@ -36,28 +30,20 @@ readonly step_wait=20
 
 # shellcheck source=SCRIPTDIR/checks.sh
 source "$here/checks.sh"
+require_tools run_hostile Xvfb xdpyinfo xdotool xclip xwininfo import convert
 # shellcheck source=SCRIPTDIR/../../scripts/lib/xvfb.sh
 source "$here/../../scripts/lib/xvfb.sh"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/adder-sim-hostile.XXXXXX")
 app_pid=
-declare -A clip_pid=([clipboard]= [primary]=)
-
-cleanup() {
-    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null
+declare -A clip_pid=([clipboard]="" [primary]="")
+# The xclip processes that serve the selections.
+work_cleanup() {
+    local selection
     for selection in clipboard primary; do
         [[ -n ${clip_pid[$selection]} ]] && kill "${clip_pid[$selection]}" 2>/dev/null
     done
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    if ((failed == 0)); then
-        rm -rf "$work"
-    else
-        echo "screenshots and logs kept in $work"
-    fi
 }
-trap cleanup EXIT
-trap 'exit 130' INT TERM
+start_work hostile app_pid xvfb_pid
 
 start_xvfb 1280 1024 "$work/xvfb.log" || give_up "Xvfb starts on a free display"
 mkdir -m 700 "$work/runtime"
@@ -144,6 +130,15 @@ close_about() {
 }
 about_gone() {
     ! visible_windows | grep -qx "$about_wid"
+}
+# The credits box opens from the keyboard too (Tab to its label, then Return
+# or Space): a window in front besides the main one is the box.
+notice_about() {
+    local other
+    other=$(visible_windows | grep -vx "$main_wid" | head -n 1)
+    [[ -n $other ]] || return 1
+    about_wid=$other
+    read -r about_x about_y < <(geometry_of "$about_wid")
 }
 
 # --- the clipboard -------------------------------------------------------------
@@ -284,6 +279,7 @@ for ((action = 1; action <= actions; action++)); do
             # shellcheck disable=SC2046
             paste_at "$(pick routes_all)" $(inside "${box[@]}")
         fi
+        about_open || notice_about
     fi
     if ((action % 25 == 0)) && exited; then
         fail "the program runs through $actions random actions (ended by action $action)"
@@ -295,6 +291,8 @@ if exited; then
     give_up "the program runs on"
 fi
 pass "the program runs through $actions random actions (seed $seed)"
+# A box opened by the last key shows a moment later.
+about_open || poll 1 notice_about
 about_open && close_about
 
 # --- 9 + 3 at the end ----------------------------------------------------------

@@ -1,265 +1,59 @@
 #!/usr/bin/env bash
-# adder-sim under the Orca screen reader. Starts its own Xvfb, a D-Bus
-# session with the accessibility bus, and Orca writing a debug log, in which
-# Orca records every utterance as a "SPEECH OUTPUT: '...'" line whether or
-# not a sound device exists. Drives the program from the keyboard only and
-# checks what Orca would say, in order:
+# adder-sim under the Orca screen reader (see orca_session.sh for the
+# session: its own process namespace, X server, D-Bus session and Orca).
+# Drives the program from the keyboard only and checks what Orca would say,
+# in order, against what the form says (form_says):
 #   - the window title and the name of Text1 as the program starts, then
 #     the name of Text2 after Tab;
-#   - after typing 5 and 3, the sentence of step 1 and of step 2 for two
-#     presses of Page Down (next), and the sentence of step 49 with the sum
-#     8 for Enter (calculate), each once, the focus staying in Text2;
-#   - previous (Command2) pressed with Space at step 2 disables itself and
+#   - after typing 5 and 3, the sentences of step 1 for Page Down (next),
+#     step 0 for Page Up (previous), step 1 and step 2 for two more Page
+#     Down, and the calculation's sentence for Enter (calculate), each
+#     once, the focus staying in Text2;
+#   - Orca's flat review (keypad 8, then keypad 9 line by line, with Num
+#     Lock off) reads the sum's line with the sum; its keypad keys, which
+#     arrive as the keypad's Page Up and Page Down, step nothing;
+#   - on the accessibility bus (pyatspi), each label's text is its caption,
+#     each wire's name has its value, the window is a frame with its title;
+#   - previous (Command2) pressed with Enter at step 2 disables itself and
 #     the focus goes to next (Command3): Orca names next, then step 1;
-#   - next pressed at step 48 disables itself and the focus goes to
-#     previous: Orca names previous, then step 49 with the sum;
-#   - Tab and Space on the exit button end the program with status 0 (under
-#     the sanitizer build: no leak or error report).
-# Orca's start-up under a bare X server fails now and then (no greeting, no
-# speech at all: Orca ends itself when its start-up outlasts its own
-# timeout); such a start is tried again, up to ORCA_ATTEMPTS times
-# (default 3), and counts as a failure when every attempt fails.
+#   - next pressed with Space at step 48 disables itself and the focus goes
+#     to previous: Orca names previous, then step 49 with the sum;
+#   - Tab after the exit button reaches the credits label; Enter opens the
+#     credits box, whose title Orca says; Esc closes it, and no step's
+#     sentence is said again;
+#   - Tab round the window and Space on the exit button end the program with status 0
+#     (under the sanitizer build: no leak or error report).
 #
-# Orca allows one Orca a user, whatever the session: it will not start
-# beside another, and "orca --replace" would kill the other user's Orca. So
-# runs of this script take turns through a lock file, and a run fails when
-# an Orca it did not start is running.
-#
-# Usage: run_orca.sh path/to/adder-sim
+# Usage: run_orca.sh path/to/adder-sim path/to/form_says
 # Needs xvfb x11-utils xdotool procps dbus-daemon at-spi2-core orca
-# speech-dispatcher speech-dispatcher-audio-plugins libao4. Waits poll;
-# ORCA_WAIT (seconds, default 60) bounds the wait for the program's window
-# and ORCA_STEP_WAIT (default 20) the wait for each utterance.
+# speech-dispatcher speech-dispatcher-audio-plugins libao4 python3-pyatspi
+# util-linux. Waits poll; ORCA_WAIT (seconds, default 60) bounds the wait for
+# the program's window and ORCA_STEP_WAIT (default 20) the wait for each
+# utterance.
 
 set -uo pipefail
 
-program=${1:?usage: run_orca.sh path/to/adder-sim}
-if [[ ! -x $program ]]; then
-    echo "run_orca: $program is not an executable" >&2
-    exit 2
-fi
-program=$(realpath "$program")
-readonly bus_launcher=/usr/libexec/at-spi-bus-launcher
-for tool in Xvfb xdpyinfo xdotool dbus-run-session orca "$bus_launcher"; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "run_orca: $tool is missing; run scripts/setup" >&2
+tag=run_orca
+program=${1:?usage: run_orca.sh path/to/adder-sim path/to/form_says}
+form_says=${2:?usage: run_orca.sh path/to/adder-sim path/to/form_says}
+for file in "$program" "$form_says"; do
+    if [[ ! -x $file ]]; then
+        echo "run_orca: $file is not an executable" >&2
         exit 2
     fi
 done
-if [[ ! -x /usr/lib/speech-dispatcher-modules/sd_dummy ]]; then
-    echo "run_orca: speech-dispatcher's dummy module is missing; run scripts/setup" >&2
-    exit 2
-fi
-
-export LC_ALL=C.UTF-8 # the Thai utterances in Orca's log are UTF-8
+program=$(realpath "$program")
+form_says=$(realpath "$form_says")
 here=$(cd "$(dirname "$0")" && pwd)
-# Under the sanitizer build: leaks of system libraries only (see lsan.supp).
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan.supp"
-readonly attempts=${ORCA_ATTEMPTS:-3}
-readonly window_wait=${ORCA_WAIT:-60}
-readonly step_wait=${ORCA_STEP_WAIT:-20}
-readonly greeting_wait=20
-readonly lock_file=${TMPDIR:-/tmp}/adder-sim-orca.lock
-readonly lock_wait=600
+# Under the sanitizer build: leaks of system libraries only (see lsan.supp),
+# told by whole stacks, which the libraries' frames without frame pointers
+# cut short otherwise.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan.supp:fast_unwind_on_malloc=0"
 
-# shellcheck source=SCRIPTDIR/checks.sh
-source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
-work=$(mktemp -d "${TMPDIR:-/tmp}/adder-sim-orca.XXXXXX")
-xvfb_pid=
-session_pid=
-launcher_pid=
-orca_pid=
-app_pid=
-run=
-
-# Ends a process of ours: TERM, then KILL if it is still there after a
-# few seconds.
-stop() {
-    local pid=$1 i
-    [[ -n $pid ]] || return 0
-    kill "$pid" 2>/dev/null || return 0
-    for i in $(seq 50); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -KILL "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-}
-
-# speech-dispatcher runs on by itself after Orca has gone; it leaves its
-# process id in the run's runtime directory.
-stop_speech_dispatcher() {
-    local pidfile=$run/runtime/speech-dispatcher/pid/speech-dispatcher.pid pid
-    [[ -n $run && -r $pidfile ]] || return 0
-    pid=$(<"$pidfile")
-    [[ $pid =~ ^[0-9]+$ ]] && kill "$pid" 2>/dev/null
-}
-
-# Everything of one attempt, last started first.
-stop_session() {
-    stop "$app_pid"
-    app_pid=
-    stop "$orca_pid"
-    orca_pid=
-    stop_speech_dispatcher
-    stop "$launcher_pid"
-    launcher_pid=
-    # dbus-run-session ends the session bus, and itself, once the process it
-    # runs has ended.
-    if [[ -n $run && -s $run/bus-holder ]]; then
-        stop "$(<"$run/bus-holder")"
-    fi
-    stop "$session_pid"
-    session_pid=
-    unset DBUS_SESSION_BUS_ADDRESS
-}
-
-cleanup() {
-    stop_session
-    stop "$xvfb_pid"
-    if ((failed == 0)); then
-        rm -rf "$work"
-    else
-        echo "logs kept in $work"
-    fi
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
-# --- what Orca says ------------------------------------------------------------
-
-# Every utterance of the run so far, one a line, without Orca's quotes and
-# voice settings.
-utterances() {
-    sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)' *{.*$/\1/p" "$run/orca.log" 2>/dev/null
-}
-
-# said_times TEXT COUNT: whether COUNT or more utterances contain TEXT.
-said_times() {
-    (($(utterances | grep -cF -- "$1") >= $2))
-}
-
-# Whether the utterance count of TEXT has grown past the count before the
-# last key press, as set by press.
-said_again() {
-    said_times "$1" $((before + 1))
-}
-
-# press TEXT KEY...: counts the utterances containing TEXT, presses the keys
-# and waits until Orca says TEXT once more; returns 1 if it does not within
-# step_wait seconds. The checks read the whole log afterwards.
-press() {
-    local text=$1
-    shift
-    before=$(utterances | grep -cF -- "$text")
-    xdotool key --clearmodifiers "$@"
-    poll "$step_wait" said_again "$text" && return 0
-    echo "INFO: no '$text' within ${step_wait} s after $*; no more keys are pressed"
-    return 1
-}
-
-# type_digit DIGIT: types DIGIT into the focused control and waits for
-# Orca's echo of the key, like press.
-type_digit() {
-    echoed() { (($(utterances | grep -cxF -- "$1 ") > before)); }
-    before=$(utterances | grep -cxF -- "$1 ")
-    xdotool type "$1"
-    poll "$step_wait" echoed "$1" && return 0
-    echo "INFO: no echo of '$1' within ${step_wait} s; no more keys are pressed"
-    return 1
-}
-
-# --- the X server and the session ------------------------------------------------
-
-exec 9>"$lock_file"
-flock -w "$lock_wait" 9 || give_up "no other run of run_orca.sh holds $lock_file for ${lock_wait} s"
-if pgrep -u "$(id -u)" -x orca >/dev/null; then
-    give_up "no Orca of this user runs already (pids $(pgrep -u "$(id -u)" -x orca | xargs))"
-fi
-
-# shellcheck source=SCRIPTDIR/../../scripts/lib/xvfb.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xvfb.sh"
-start_xvfb 1280 1024 "$work/xvfb.log" || give_up "Xvfb starts on a free display"
-echo "Xvfb on $DISPLAY"
-
-greeted() {
-    grep -qF "SPEECH OUTPUT: 'Screen reader on.'" "$run/orca.log" 2>/dev/null
-}
-
-orca_running() {
-    kill -0 "$orca_pid" 2>/dev/null
-}
-
-# start_session N: a fresh D-Bus session, accessibility bus and Orca, with
-# their own runtime, settings and home directories under attempt-N. Returns
-# 1 when Orca has not greeted within greeting_wait seconds.
-start_session() {
-    run=$work/attempt-$1
-    mkdir -p "$run"
-    mkdir -m 700 "$run/runtime"
-    mkdir -p "$run/config/speech-dispatcher" "$run/data" "$run/cache" "$run/home" "$run/orca"
-    export XDG_RUNTIME_DIR=$run/runtime XDG_CONFIG_HOME=$run/config XDG_DATA_HOME=$run/data
-    export XDG_CACHE_HOME=$run/cache HOME=$run/home
-    # No dconf: settings live in memory and vanish with the run.
-    export GSETTINGS_BACKEND=memory
-    # speech-dispatcher with its dummy voice and libao's null output: Orca
-    # starts its speech without a sound device and without loading the
-    # thousands of voices of espeak-ng, whose listing can outlast Orca's
-    # start-up timeout.
-    cat >"$run/config/speech-dispatcher/speechd.conf" <<'EOF'
-AddModule "dummy" "sd_dummy" ""
-DefaultModule dummy
-AudioOutputMethod "libao"
-EOF
-    echo default_driver=null >"$HOME/.libao"
-    # Orca writes its debug log through a buffer, and the waits below read
-    # the log while Orca runs: every line must reach the file at once. Orca
-    # runs orca-customizations.py from its settings directory at start-up.
-    cat >"$run/orca/orca-customizations.py" <<'EOF'
-import orca.debug
-if orca.debug.debugFile:
-    orca.debug.debugFile.reconfigure(line_buffering=True)
-EOF
-
-    # The session bus lives as long as the process started inside it; that
-    # process writes out the bus's address and then waits.
-    # shellcheck disable=SC2016 # expanded by the inner shell
-    dbus-run-session -- sh -c 'echo $$ >"$2"; echo "$DBUS_SESSION_BUS_ADDRESS" >"$1"; exec sleep 100000' \
-        sh "$run/bus-address" "$run/bus-holder" >"$run/dbus.log" 2>&1 &
-    session_pid=$!
-    bus_known() { [[ -s $run/bus-address ]]; }
-    poll 10 bus_known || return 1
-    DBUS_SESSION_BUS_ADDRESS=$(<"$run/bus-address")
-    export DBUS_SESSION_BUS_ADDRESS
-
-    "$bus_launcher" --launch-immediately >"$run/bus-launcher.log" 2>&1 &
-    launcher_pid=$!
-    orca --user-prefs "$run/orca" --debug-file "$run/orca.log" >"$run/orca.out" 2>&1 &
-    orca_pid=$!
-    local deadline=$((SECONDS + greeting_wait))
-    until greeted; do
-        if ! orca_running || ((SECONDS >= deadline)); then
-            return 1
-        fi
-        sleep 0.1
-    done
-    return 0
-}
-
-attempt=0
-until ((attempt >= attempts)); do
-    attempt=$((attempt + 1))
-    if start_session "$attempt"; then
-        break
-    fi
-    echo "INFO: attempt $attempt: Orca did not greet; starting it again"
-    stop_session
-    run=
-done
-if [[ -z $run ]]; then
-    give_up "Orca greets ('Screen reader on.') within $attempts attempts"
-fi
-pass "Orca greets ('Screen reader on.'), attempt $attempt of at most $attempts"
+# shellcheck source=SCRIPTDIR/orca_session.sh
+source "$here/orca_session.sh"
+in_own_namespace "$@"
+start_orca
 
 # --- the program -------------------------------------------------------------------
 
@@ -280,20 +74,26 @@ has_window() {
 poll "$window_wait" has_window || give_up "the main window appears within ${window_wait} s"
 pass "the main window appears"
 
+# The window's caption and the credits box's, as the window gives them.
 readonly title='โปรแกรมจำลองวงจรบวกเลข :'
-readonly text1='ตัวเลขตัวแรก (ไม่เกินสองหลัก)'
-readonly text2='ตัวเลขตัวที่สอง (ไม่เกินสองหลัก)'
-readonly calculate='คำนวณ'
-readonly previous='ลำดับที่ผ่านมา'
-readonly next='ลำดับต่อไป'
-readonly quit='จบการทำงาน'
-# 5 + 3: step 1 is the OR of the bits 0, step 2 their AND, the carry into
-# bit 1; step 49, the last, writes the carry out of bit 3. Calculate speaks
-# of no step: it leaves the counter as it is.
-readonly step1='ลำดับที่ 1 ส่วนของบิต 0 เกตออร์ รับ 1 กับ 1 ได้ 1'
-readonly step2='ลำดับที่ 2 ส่วนของบิต 0 เกตแอนด์ รับ 1 กับ 1 ตัวทดไปบิต 1 คือ 1'
-readonly step49='ลำดับที่ 49 ส่วนของบิต 3 เกตออร์ รับ 0 กับ 0 ตัวทดออกจากบิต 3 คือ 0 ครบทุกเกตแล้ว ผลบวกในฐานสิบคือ 8'
-readonly calculated='คำนวณครบทุกเกตแล้ว ผลบวกในฐานสิบคือ 8'
+readonly credits_title='เกี่ยวกับผู้สร้าง !!'
+text1=$("$form_says" widget Text1)
+text2=$("$form_says" widget Text2)
+calculate=$("$form_says" widget Command1)
+previous=$("$form_says" widget Command2)
+next=$("$form_says" widget Command3)
+quit=$("$form_says" widget Command4)
+link=$("$form_says" label Label4)
+# 5 + 3: next, previous back to step 0, next, next, calculate, then previous
+# back to step 1 and next up to step 49.
+presses=(next previous next next calculate previous $(printf 'next %.0s' $(seq 2 49)))
+mapfile -t sentence < <("$form_says" sentences 5 3 "${presses[@]}")
+if ((${#sentence[@]} != ${#presses[@]})) || printf '%s\n' "${sentence[@]}" | grep -qx ''; then
+    give_up "form_says gives a sentence for each of the ${#presses[@]} presses"
+fi
+sum=$("$form_says" caption Answer 5 3 calculate)
+order=$("$form_says" caption Order 5 3 next next)
+readonly review_lines=12
 
 # The keys, each once Orca has said what the one before should make it
 # say. The first wait that ends without it ends the keys; the checks below
@@ -307,24 +107,63 @@ drive() {
     type_digit 5 || return 1
     press "$text2" Tab || return 1
     type_digit 3 || return 1
-    press "$step1" Next || return 1
-    press "$step2" Next || return 1
-    press "$calculated" Return || return 1
+    press "${sentence[0]}" Next || return 1
+    press "${sentence[1]}" Prior || return 1
+    press "${sentence[2]}" Next || return 1
+    press "${sentence[3]}" Next || return 1
+    press "${sentence[4]}" Return || return 1
+    calculated=$(utterances | wc -l)
+    # Flat review: the line of the focus, then line by line down, each
+    # line once Orca has said the one before; the keypad's 9 is its Page Up.
+    local line count
+    count=$(utterances | wc -l)
+    xdotool key KP_Up
+    poll "$step_wait" said_more "$count" || return 1
+    for ((line = 0; line < review_lines; line++)); do
+        count=$(utterances | wc -l)
+        xdotool key KP_Prior
+        poll "$step_wait" said_more "$count" || break
+    done
+    # The keypad's 3, its Page Down: the next character of the line.
+    count=$(utterances | wc -l)
+    xdotool key KP_Next
+    poll "$step_wait" said_more "$count"
+    reviewed=$(utterances | wc -l)
+    /usr/bin/python3 "$here/atspi_dump.py" "$app_pid" >"$run/atspi.txt" 2>"$run/atspi.err"
     press "$calculate" Tab || return 1
     press "$previous" Tab || return 1
-    # Previous at step 2 goes to step 1 and disables itself.
-    press "$step1" space || return 1
+    # Previous at step 2 goes to step 1 and disables itself; Enter presses it.
+    press "${sentence[5]}" Return || return 1
     # The focus should be on next now: 47 presses lead to step 48, one more
     # to step 49, where next disables itself.
     local step
-    for step in $(seq 2 48); do
-        press "ลำดับที่ $step ส่วนของบิต " space || return 1
+    for ((step = 6; step < ${#sentence[@]}; step++)); do
+        press "${sentence[step]}" space || return 1
     done
-    press "$step49" space
+    stepped=$(utterances | wc -l)
+    press "$quit" Tab || return 1
+    press "$link" Tab || return 1
+    press "$credits_title" Return || return 1
+    # The box takes keys once it is the active window.
+    sleep 1
+    press "$link" Escape || return 1
+    closed=$(utterances | wc -l)
+    # Orca says what comes after the closing, if anything, within a moment.
+    sleep 2
+    # Round the tab order to the exit button: Text1, Text2, calculate,
+    # previous, exit (next is disabled).
+    press "$quit" Tab Tab Tab Tab Tab
 }
+said_more() {
+    (($(utterances | wc -l) > $1))
+}
+calculated=
+reviewed=
+stepped=
+closed=
 drive_complete=0
 drive && drive_complete=1
-# The utterances up to here; the exit button is named only after them.
+# The utterances up to here; the program ends only after them.
 driven=$(utterances | wc -l)
 
 # Whether the program has ended; it stays a zombie until waited for.
@@ -334,7 +173,7 @@ exited() {
     [[ -z $state || $state == Z ]]
 }
 exit_status="not reached"
-if ((drive_complete)) && press "$quit" Tab; then
+if ((drive_complete)); then
     xdotool key space
     if poll "$window_wait" exited; then
         wait "$app_pid"
@@ -350,40 +189,18 @@ stop_session
 
 mapfile -t said < <(utterances | head -n "$driven")
 echo "INFO: Orca said ${#said[@]} utterances; the first ones:"
-printf '  %s\n' "${said[@]:0:22}"
-
-cursor=-1
-# expect DESCRIPTION TEXT: the next utterance after the last expected one
-# that contains TEXT; moves on to it.
-expect() {
-    local i
-    for ((i = cursor + 1; i < ${#said[@]}; i++)); do
-        if [[ ${said[i]} == *"$2"* ]]; then
-            pass "$1 (utterance $((i + 1)): '${said[i]}')"
-            cursor=$i
-            return 0
-        fi
-    done
-    fail "$1 (no utterance containing '$2' after utterance $((cursor + 1)))"
-    return 1
-}
-
-# The utterances between two positions (exclusive) of the said array.
-between() {
-    local i
-    for ((i = $1 + 1; i < $2; i++)); do
-        echo "${said[i]}"
-    done
-}
+printf '  %s\n' "${said[@]:0:40}"
 
 expect "Orca names the window" "$title"
 expect "Orca names Text1, which has the focus at start" "$text1"
 expect "Tab: Orca names Text2" "$text2"
 first_step=
 answer=
-expect "next (Page Down): step 1 is spoken" "$step1" && first_step=$cursor
-expect "next (Page Down) again: step 2 is spoken" "$step2"
-expect "calculate (Enter): the sum 8 is spoken" "$calculated" && answer=$cursor
+expect "next (Page Down): step 1 is spoken" "${sentence[0]}" && first_step=$cursor
+expect "previous (Page Up): step 0 is spoken" "${sentence[1]}"
+expect "next (Page Down): step 1 again" "${sentence[2]}"
+expect "next (Page Down) again: step 2 is spoken" "${sentence[3]}"
+expect "calculate (Enter): its sentence is spoken" "${sentence[4]}" && answer=$cursor
 # While the steps are spoken the focus stays in Text2: no control is named.
 if [[ -z $first_step || -z $answer ]]; then
     fail "no control is named while the steps are spoken (not checked: a sentence is missing)"
@@ -396,16 +213,53 @@ else
         fail "no control is named while the steps are spoken; Orca said: $named"
     fi
 fi
-expect "Tab: Orca names calculate" "$calculate"
+
+# Flat review: the line with the answer's bits reads the sum.
+if [[ -z $calculated || -z $reviewed ]]; then
+    fail "flat review reads the sum (not checked: the keys stopped early)"
+else
+    echo "INFO: flat review said:"
+    between $((calculated - 1)) "$reviewed" | sed 's/^/  /'
+    if between $((calculated - 1)) "$reviewed" | grep -qE "(^| )$sum( |\.?$)"; then
+        pass "flat review reads a line with the sum $sum"
+    else
+        fail "flat review reads a line with the sum $sum"
+    fi
+    stepped_by_review=$(between $((calculated - 1)) "$reviewed" | grep -xF -f <(printf 'notification %s.\n' "${sentence[@]}"))
+    if [[ -z $stepped_by_review ]]; then
+        pass "the keypad's review keys (its Page Up and Page Down) step nothing"
+    else
+        fail "the keypad's review keys step nothing; Orca said: $stepped_by_review"
+    fi
+fi
+
+# On the accessibility bus: each line of atspi.txt is role, name and text.
+if [[ -s $run/atspi.txt ]]; then
+    check_eq "on the bus: the window is a frame with its title" \
+        "$(grep -m1 -P '^frame\t' "$run/atspi.txt" | cut -f2)" "$title"
+    check_eq "on the bus: the sum's label offers the sum as text" \
+        "$(grep -m1 -P "^label\t\Q$("$form_says" label Answer)\E\t" "$run/atspi.txt" | cut -f3)" "$sum"
+    check_eq "on the bus: the step number's label offers the step as text" \
+        "$(grep -m1 -P "^label\t\Q$("$form_says" label Order)\E\t" "$run/atspi.txt" | cut -f3)" "$order"
+    bit=$("$form_says" caption 'Ans_Digi(3)' 5 3 calculate)
+    check_eq "on the bus: bit 3 of the answer offers its bit as text" \
+        "$(grep -m1 -P "^label\t\Q$("$form_says" label 'Ans_Digi(3)')\E\t" "$run/atspi.txt" | cut -f3)" "$bit"
+    wires=$(grep -cP '^image\t.+\t-$' "$run/atspi.txt")
+    check_eq "on the bus: 57 wires and rings and pictures are images" "$((wires >= 57))" 1
+else
+    fail "the accessibility bus is read (pyatspi): $(head -5 "$run/atspi.err" 2>/dev/null)"
+fi
+
+expect "Tab: Orca names calculate" "$calculate push button"
 expect "Tab: Orca names previous" "$previous"
 expect "previous disables itself at step 1: Orca names next, which has the focus now" "$next"
-expect "... and then speaks step 1" "$step1"
+expect "... and Enter pressed it: step 1" "${sentence[5]}"
 step48=
 last=
-expect "next to step 48" "ลำดับที่ 48 ส่วนของบิต " && step48=$cursor
+expect "next to step 48" "${sentence[${#sentence[@]} - 2]}" && step48=$cursor
 expect "next disables itself at step 49: Orca names previous, which has the focus now" \
     "$previous"
-expect "... and then speaks step 49 and the sum 8" "$step49" && last=$cursor
+expect "... and then speaks step 49 and the sum" "${sentence[${#sentence[@]} - 1]}" && last=$cursor
 if [[ -z $step48 || -z $last ]]; then
     fail "no other control is named as the focus leaves next (not checked: a sentence is missing)"
 else
@@ -417,26 +271,32 @@ else
     fi
 fi
 
-# Each press is spoken once: 52 presses of next, previous and calculate
-# (2 + 1 + 1 + 47 + 1), one sentence each.
-sentences=$(printf '%s\n' "${said[@]}" | grep -cE -e 'ลำดับที่ [0-9]+ ส่วนของบิต [0-3] ' -e "$calculated")
-if ((sentences == 52)); then
-    pass "one sentence for each of the 52 presses"
+# Each press is spoken once, as the form says it.
+spoken=$(printf '%s\n' "${said[@]}" | grep -cxF -f <(printf 'notification %s.\n' "${sentence[@]}" | sort -u))
+if ((spoken == ${#presses[@]})); then
+    pass "one sentence for each of the ${#presses[@]} presses"
 else
-    fail "one sentence for each of the 52 presses (Orca spoke $sentences)"
-fi
-if printf '%s\n' "${said[@]}" | grep -qF -- "$quit"; then
-    fail "the exit button is never named (the focus never reaches it)"
-elif ((!drive_complete)); then
-    fail "the exit button is never named (not checked: the keys stopped early)"
-else
-    pass "the exit button is never named (the focus never reaches it)"
+    fail "one sentence for each of the ${#presses[@]} presses (Orca spoke $spoken)"
 fi
 
+expect "Tab: Orca names the exit button" "$quit"
+expect "Tab: Orca names the credits label" "$link"
+expect "Enter on it opens the credits box: Orca says its title" "$credits_title"
+expect "Esc closes it: Orca names the credits label again" "$link"
+if [[ -n $closed ]]; then
+    again=$(between $((closed - 1)) "${#said[@]}" | grep -F -f <(printf '%s\n' "${sentence[@]}"))
+    if [[ -z $again ]]; then
+        pass "no step's sentence is said again as the credits box closes"
+    else
+        fail "no step's sentence is said again as the credits box closes; Orca said: $again"
+    fi
+fi
+expect "Tab round the window: Orca names the exit button" "$quit"
+
 if [[ $exit_status == 0 ]]; then
-    pass "Tab to the exit button and Space end the program with status 0"
+    pass "Space on the exit button ends the program with status 0"
 else
-    fail "Tab to the exit button and Space end the program with status 0 (status: $exit_status)"
+    fail "Space on the exit button ends the program with status 0 (status: $exit_status)"
     grep -E -A12 'LeakSanitizer|AddressSanitizer|runtime error' "$run/program.log" | head -40
 fi
 

@@ -10,12 +10,6 @@ set -uo pipefail
 
 program=${1:?usage: run_scale.sh path/to/adder-sim path/to/adder-sim.desktop}
 desktop_file=${2:?usage: run_scale.sh path/to/adder-sim path/to/adder-sim.desktop}
-for tool in Xvfb xdpyinfo xdotool xwininfo import convert; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "run_scale: $tool is missing; run scripts/setup" >&2
-        exit 2
-    fi
-done
 
 export LC_ALL=C.UTF-8
 here=$(cd "$(dirname "$0")" && pwd)
@@ -25,22 +19,10 @@ readonly window_wait=${E2E_WAIT:-60}
 
 # shellcheck source=SCRIPTDIR/checks.sh
 source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
-work=$(mktemp -d "${TMPDIR:-/tmp}/adder-sim-scale.XXXXXX")
+require_tools run_scale Xvfb xdpyinfo xdotool xwininfo import convert
 xvfb_pid=
 app_pid=
-
-cleanup() {
-    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    if ((failed == 0)); then
-        rm -rf "$work"
-    else
-        echo "screenshots and logs kept in $work"
-    fi
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
+start_work scale app_pid xvfb_pid
 
 # shellcheck source=SCRIPTDIR/../../scripts/lib/xvfb.sh
 source "$here/../../scripts/lib/xvfb.sh"

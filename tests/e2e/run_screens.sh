@@ -13,12 +13,6 @@
 set -uo pipefail
 
 program=${1:?usage: run_screens.sh path/to/adder-sim}
-for tool in Xvfb xdpyinfo xdotool xwininfo; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "run_screens: $tool is missing; run scripts/setup" >&2
-        exit 2
-    fi
-done
 export LC_ALL=C.UTF-8
 here=$(cd "$(dirname "$0")" && pwd)
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan.supp"
@@ -26,23 +20,12 @@ readonly window_wait=${E2E_WAIT:-60}
 
 # shellcheck source=SCRIPTDIR/checks.sh
 source "$here/checks.sh"
+require_tools run_screens Xvfb xdpyinfo xdotool xwininfo
 # shellcheck source=SCRIPTDIR/../../scripts/lib/xvfb.sh
 source "$here/../../scripts/lib/xvfb.sh"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/adder-sim-screens.XXXXXX")
 app_pid=
-cleanup() {
-    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    if ((failed == 0)); then
-        rm -rf "$work"
-    else
-        echo "logs kept in $work"
-    fi
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
+start_work screens app_pid xvfb_pid
 mkdir -m 700 "$work/runtime"
 
 # run NAME [VAR=VALUE...] -- ARGUMENTS...: starts the program on $DISPLAY.

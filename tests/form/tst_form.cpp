@@ -1057,11 +1057,11 @@ TEST(Sentence, EachPressSaysWhatItShowed)
         {"Page Down with one number", [](Window &w) { w.type(0, u"1"), w.form.keyPageDown(); },
          "กรอกตัวเลขให้ครบทั้งสองช่องก่อน"},
         {"Page Up before the first step", [](Window &w) { w.type(1, u"0"), w.form.keyPageUp(); },
-         "ลำดับที่ผ่านมากดไม่ได้"},
+         "กดปุ่มลำดับที่ผ่านมาไม่ได้"},
         // Step 1 is the OR of a0 = 1 and b0 = 0.
         {"next to 1", [](Window &w) { w.next(); }, "ลำดับที่ 1 ส่วนของบิต 0 เกตออร์ รับ 1 กับ 0 ได้ 1"},
         {"previous to 0", [](Window &w) { w.previous(); }, "ลำดับที่ 0 ยังไม่ถึงเกตแรก"},
-        {"Page Up at 0", [](Window &w) { w.form.keyPageUp(); }, "ลำดับที่ผ่านมากดไม่ได้"},
+        {"Page Up at 0", [](Window &w) { w.form.keyPageUp(); }, "กดปุ่มลำดับที่ผ่านมาไม่ได้"},
         {"Page Down to 1", [](Window &w) { w.form.keyPageDown(); },
          "ลำดับที่ 1 ส่วนของบิต 0 เกตออร์ รับ 1 กับ 0 ได้ 1"},
         // Step 2 writes the carry into bit 1, a0 AND b0.
@@ -1094,7 +1094,7 @@ TEST(Sentence, AKeyThatChangesNothingSaysWhyAndChangesNothingElse)
     w.form.takeChanges();
     const Snapshot before(w.form);
     w.form.keyPageDown();
-    EXPECT_EQ(w.sentence(), "ไล่ครบทุกเกตแล้ว ลำดับต่อไปกดไม่ได้");
+    EXPECT_EQ(w.sentence(), "ไล่ครบทุกเกตแล้ว กดปุ่มลำดับต่อไปไม่ได้");
     form::Changes c = w.form.takeChanges();
     EXPECT_TRUE(c.sentence);
     c.sentence = false;
@@ -1106,7 +1106,7 @@ TEST(Sentence, AKeyThatChangesNothingSaysWhyAndChangesNothingElse)
     w.previous();
     EXPECT_EQ(w.sentence(), "ลำดับที่ 48 ส่วนของบิต 3 เกตออร์ รับ 0 กับ 1 ได้ 1");
     w.form.keyPageDown();
-    EXPECT_EQ(w.sentence(), "ไล่ครบทุกเกตแล้ว ลำดับต่อไปกดไม่ได้");
+    EXPECT_EQ(w.sentence(), "ไล่ครบทุกเกตแล้ว กดปุ่มลำดับต่อไปไม่ได้");
 
     // Emptying a box: Page Down asks for both numbers.
     w.setText(1, u"");
@@ -1218,14 +1218,14 @@ TEST(WireValues, WhatAReaderHearsAgreesWithTheColour)
     };
     Window w;
     for (int net = 1; net <= layout::NetCount; ++net)
-        EXPECT_EQ(w.form.wireValueText(net), "ยังไม่มีค่า (สีแดงตั้งแต่เปิดโปรแกรม)") << net;
+        EXPECT_EQ(w.form.wireValueText(net), "ยังไม่มีค่า เป็นสีแดงตั้งแต่เปิดโปรแกรม") << net;
     check(w, "start");
     w.type(0, u"5");
     check(w, "5 typed");
     // Bit 0 of 5 is 1 and bit 1 is 0; the second number's wires and every
     // gate output have no value yet.
-    EXPECT_EQ(w.form.wireValueText(1), "ค่า 1 (สีแดง)");
-    EXPECT_EQ(w.form.wireValueText(7), "ค่า 0 (สีม่วงเข้ม)");
+    EXPECT_EQ(w.form.wireValueText(1), "ค่า 1 สีแดง");
+    EXPECT_EQ(w.form.wireValueText(7), "ค่า 0 สีม่วงเข้ม");
     EXPECT_EQ(w.form.wireState(2), WireState::NoValueYet);
     EXPECT_EQ(w.form.wireState(4), WireState::NoValueYet);
     w.type(1, u"3");
@@ -1233,8 +1233,8 @@ TEST(WireValues, WhatAReaderHearsAgreesWithTheColour)
         w.next();
     check(w, "step 3");
     // Step 1 wrote net 4 (5 OR 3 in bit 0 is 1), step 2 net 3 (1 AND 1).
-    EXPECT_EQ(w.form.wireValueText(4), "ค่า 1 (สีแดง)");
-    EXPECT_EQ(w.form.wireValueText(5), "ค่า 0 (สีดำ)");
+    EXPECT_EQ(w.form.wireValueText(4), "ค่า 1 สีแดง");
+    EXPECT_EQ(w.form.wireValueText(5), "ค่า 0 สีดำ");
     EXPECT_EQ(w.form.wireState(6), WireState::NoValueYet);
     w.calculate();
     check(w, "calculate");
@@ -1245,9 +1245,9 @@ TEST(WireValues, WhatAReaderHearsAgreesWithTheColour)
     w.previous();
     w.previous();
     check(w, "0 + 0 at step 1");
-    EXPECT_EQ(w.form.wireValueText(34), "ค่า 0 (สีดำ)");  // 5 + 3 = 8: s2 is 0
-    EXPECT_EQ(w.form.wireValueText(57), "ค่า 1 (สีแดง)"); // s3 of 8 is still shown
-    EXPECT_EQ(w.form.wireValueText(4), "ค่า 0 (สีดำ)");   // replayed for 0 + 0
+    EXPECT_EQ(w.form.wireValueText(34), "ค่า 0 สีดำ");  // 5 + 3 = 8: s2 is 0
+    EXPECT_EQ(w.form.wireValueText(57), "ค่า 1 สีแดง"); // s3 of 8 is still shown
+    EXPECT_EQ(w.form.wireValueText(4), "ค่า 0 สีดำ");   // replayed for 0 + 0
     std::mt19937 random(7);
     for (int i = 0; i < 300; ++i) {
         switch (random() % 5) {

@@ -81,6 +81,50 @@ TEST(AccessibleNames, OneVocabulary)
             EXPECT_EQ(text.find(word), std::string::npos) << text << " has " << word;
 }
 
+// Brackets and colons are spoken at a screen reader's usual punctuation
+// level (Orca's "most" speaks "left paren", "colon"): no name, sentence or
+// value that only a reader hears has them, whatever the captions hold.
+TEST(AccessibleNames, NoSpokenBracketsOrColons)
+{
+    std::vector<std::string> texts = everyName();
+    for (const model::Gate_Step &row : model::Netlist)
+        texts.push_back(form::stepSentence(row, 1, 0, 1));
+    for (auto state : {form::WireState::NoValueYet, form::WireState::One,
+                       form::WireState::ZeroGateOutput, form::WireState::ZeroOperand})
+        texts.push_back(form::wireValueText(state));
+    for (std::string_view text :
+         {form::StepZeroSentence, form::TypeBothNumbersSentence, form::NoNextStepSentence,
+          form::NoPreviousStepSentence, form::CreditsPictureName, form::CreditsPhotoName,
+          form::CreditsLatinNamePrefix, form::CreditsText1Name, form::CreditsText2Name})
+        texts.emplace_back(text);
+    for (const std::string &text : texts)
+        for (const char *mark : {"(", ")", ":"})
+            EXPECT_EQ(text.find(mark), std::string::npos) << text << " has " << mark;
+}
+
+// What the page says for a label: its name, then what the program wrote
+// into it; a caption of the window's design is said once, by the name.
+TEST(AccessibleNames, LabelDescriptions)
+{
+    struct Row {
+        int label;
+        const char *caption, *expected;
+    };
+    const Row rows[] = {
+        {layout::label("Label49", 0), "กรอกตัวเลข", "กรอกตัวเลข"},
+        {layout::label("Label49", 2), "+", "เครื่องหมายบวก"},
+        {layout::label("Label2"), "ลำดับที่ :", "ลำดับที่"},
+        {layout::label("Label4"), "เกี่ยวกับผู้จัดทำ :", "เกี่ยวกับผู้จัดทำ"},
+        {layout::label("Order"), " ", "ลำดับที่ปัจจุบัน"},
+        {layout::label("Order"), "5", "ลำดับที่ปัจจุบัน 5"},
+        {layout::label("PriDigi", 1), "1", "บิต 1 ของตัวเลขตัวแรก 1"},
+        {layout::label("Answer"), "", "ผลบวกในฐานสิบ"},
+        {layout::label("Answer"), "12", "ผลบวกในฐานสิบ 12"},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(form::labelDescription(row.label, row.caption), row.expected) << row.caption;
+}
+
 TEST(AccessibleNames, NamesSayWhichBitWhichPartWhichStep)
 {
     struct Row {
@@ -88,19 +132,20 @@ TEST(AccessibleNames, NamesSayWhichBitWhichPartWhichStep)
     };
     const Row rows[] = {
         {form::labelAccessibleName(layout::label("PrimaryGate3", 2)),
-         "ส่วนของบิต 2: บิต 2 ของตัวเลขตัวแรก"},
+         "ส่วนของบิต 2 กล่องบิต 2 ของตัวเลขตัวแรก"},
         {form::labelAccessibleName(layout::label("SecondaryGate1", 3)),
-         "ส่วนของบิต 0: บิต 3 ของตัวเลขตัวที่สอง"},
-        {form::labelAccessibleName(layout::label("SecDec", 0)), "ส่วนของบิต 0: ตัวเลขตัวที่สองในฐานสิบ"},
+         "ส่วนของบิต 0 กล่องบิต 3 ของตัวเลขตัวที่สอง"},
+        {form::labelAccessibleName(layout::label("SecDec", 0)), "ส่วนของบิต 0 ตัวเลขตัวที่สองในฐานสิบ"},
         {form::labelAccessibleName(layout::label("PriDigi", 1)), "บิต 1 ของตัวเลขตัวแรก"},
         {form::labelAccessibleName(layout::label("Ans_Digi", 0)), "บิต 0 ของผลบวก"},
-        {form::labelAccessibleName(layout::label("Result", 3)), "แถวผลลัพธ์: บิต 3 ของผลบวก"},
+        {form::labelAccessibleName(layout::label("Result", 3)), "แถวผลลัพธ์ บิต 3 ของผลบวก"},
         {form::labelAccessibleName(layout::label("Answer")), "ผลบวกในฐานสิบ"},
         {form::labelAccessibleName(layout::label("Order")), "ลำดับที่ปัจจุบัน"},
-        {form::labelAccessibleName(layout::label("Label30", 3)), "เงาของแผงส่วนของบิต 3"},
-        {form::labelAccessibleName(layout::label("Label6")), "ส่วนของบิต 0: วงจรบวกครึ่ง"},
-        {form::labelAccessibleName(layout::label("Label28", 1)), "ส่วนของบิต 3: เกตชุดที่สองของผลบวก"},
-        {form::labelAccessibleName(layout::label("Label4")), "เกี่ยวกับผู้จัดทำ :"},
+        {form::labelAccessibleName(layout::label("Label30", 3)), "เงาใต้แผงส่วนของบิต 3"},
+        {form::labelAccessibleName(layout::label("Label6")), "ส่วนของบิต 0 วงจรบวกครึ่ง"},
+        {form::labelAccessibleName(layout::label("Label28", 1)), "ส่วนของบิต 3 เกตชุดที่สองของผลบวก"},
+        {form::labelAccessibleName(layout::label("Label4")), "เกี่ยวกับผู้จัดทำ"},
+        {form::labelAccessibleName(layout::label("Label2")), "ลำดับที่"},
         // The ring of step 9 is Circle_Loop; from step 10 on the circle
         // number is the step less one.
         {form::shapeAccessibleName(layout::shape("CC008")), "วงกลมรอบเกตลำดับที่ 8"},
@@ -117,10 +162,10 @@ TEST(AccessibleNames, NamesSayWhichBitWhichPartWhichStep)
         {form::pictureAccessibleName(layout::picture("Picture20", 0)), "ลำดับที่ 32 เกตแอนด์"},
         {form::pictureAccessibleName(layout::picture("Or_Gate")), "เกตออร์ในแผงขยาย"},
         {form::pictureAccessibleName(layout::picture("Input_ForNot1")),
-         "ลูกศรขาเข้าของเกตน็อต ค่า 1 (สีแดง)"},
-        {form::pictureAccessibleName(layout::picture("Input_Y0")), "ลูกศรขาเข้าที่สอง ค่า 0 (สีดำ)"},
-        {form::pictureAccessibleName(layout::picture("Output_1")), "ลูกศรขาออก ค่า 1 (สีแดง)"},
-        {form::widgetAccessibleName(layout::widget("Text2")), "ตัวเลขตัวที่สอง (ไม่เกินสองหลัก)"},
+         "ลูกศรขาเข้าของเกตน็อต ค่า 1 สีแดง"},
+        {form::pictureAccessibleName(layout::picture("Input_Y0")), "ลูกศรขาเข้าที่สอง ค่า 0 สีดำ"},
+        {form::pictureAccessibleName(layout::picture("Output_1")), "ลูกศรขาออก ค่า 1 สีแดง"},
+        {form::widgetAccessibleName(layout::widget("Text2")), "ตัวเลขตัวที่สอง ไม่เกินสองหลัก"},
         {form::widgetAccessibleName(layout::widget("Command3")), "ลำดับต่อไป"},
     };
     for (const Row &row : rows)

@@ -193,7 +193,7 @@ class PageTest(browsers.PageTestCase):
                 self.assertEqual(tuple(round(v) for v in actual), expected)
         self.assertEqual(self.browser.text("Command3"), "ลำดับต่อไป")
         self.assertEqual(self.browser.attribute("Text1", "aria-label"),
-                         "ตัวเลขตัวแรก (ไม่เกินสองหลัก)")
+                         "ตัวเลขตัวแรก ไม่เกินสองหลัก")
         self.assertEqual(self.browser.attribute("Picture24-1", "alt"),
                          "ลำดับที่ 49 เกตออร์")
 
@@ -303,9 +303,10 @@ class PageTest(browsers.PageTestCase):
         # What the canvas tells a screen reader follows it: the answer, the sum's
         # wires, the ring of the last gate.
         self.assertIn("ผลบวกในฐานสิบ 12", self.described())
+        self.assertIn("กรอกตัวเลข", self.described())  # a design caption, said once
         shown = self.described("img")
-        self.assertIn("สายผลบวกบิต 0 ค่า 0", shown)
-        self.assertIn("สายผลบวกบิต 2 ค่า 1 (สีแดง)", shown)
+        self.assertIn("สายผลบวกบิต 0 ค่า 0 สีดำ", shown)
+        self.assertIn("สายผลบวกบิต 2 ค่า 1 สีแดง", shown)
         self.assertEqual([r for r in shown if r.startswith("วงกลมรอบเกต")], ["วงกลมรอบเกตลำดับที่ 49"])
 
     def test_enter_calculates_and_page_keys_step(self):
@@ -323,7 +324,7 @@ class PageTest(browsers.PageTestCase):
         shown = self.described("img")
         self.assertIn("วงกลมรอบเกตลำดับที่ 1", shown)
         self.press(Keys.PAGE_UP)  # previous is disabled: it only says so
-        self.assertEqual(self.status(), "ลำดับที่ผ่านมากดไม่ได้")
+        self.assertEqual(self.status(), "กดปุ่มลำดับที่ผ่านมาไม่ได้")
         self.assertEqual(self.described("img"), shown)
         # The window's keys do not act with another key held, nor outside the
         # window, where they scroll the page as usual.
@@ -332,9 +333,6 @@ class PageTest(browsers.PageTestCase):
         self.press(Keys.PAGE_DOWN, into="fit")
         self.browser.wait_for("return scrollY")
         self.assertEqual(self.described("img"), shown)
-        # Enter on a window's button does nothing, as on the desktop; Space presses it.
-        self.press(Keys.ENTER, into="Command4")
-        self.assertTrue(self.browser.displayed("form"))
         self.click("Text2")
         self.press(Keys.ENTER)  # the focus is in Text2
         self.assertEqual(self.status(), "คำนวณครบทุกเกตแล้ว ผลบวกในฐานสิบคือ 8")
@@ -371,7 +369,7 @@ class PageTest(browsers.PageTestCase):
                 for bit in range(4):
                     self.assertColour(inside_box(1335 - 255 * bit, 345), BLACK,
                                       f"PrimaryGate1({bit}) of '{typed}'")
-        self.assertEqual(self.browser.text("fit"), "ขยายให้พอดีกับหน้าต่างเบราว์เซอร์")
+        self.assertEqual(self.browser.text("fit"), "ปรับขนาดให้พอดีกับหน้าต่างเบราว์เซอร์")
 
     def test_typed_text_is_never_markup(self):
         self.type_into("Text1", "<b")
@@ -465,7 +463,8 @@ class PageTest(browsers.PageTestCase):
         self.browser.wait_for("return scrollY")
         self.click("restart")
         self.assertTrue(self.browser.displayed("form"))
-        self.assertFalse(self.browser.displayed("ended"))
+        # The notice goes a moment after the window is back.
+        self.browser.wait_for("return !document.getElementById('ended').checkVisibility()")
         # A new start: both boxes empty, next disabled, every wire red again.
         self.assertEqual(self.browser.value("Text1", "value"), "")
         self.assertFalse(self.browser.enabled("Command3"))
@@ -503,7 +502,7 @@ class PageTest(browsers.PageTestCase):
         self.assertEqual(self.script("return document.getElementById('surface').width"),
                          CLIENT_WIDTH * self.ratio)
         self.assertEqual(self.script("return location.hash"), "")
-        self.assertEqual(self.browser.text("fit"), "ขยายให้พอดีกับหน้าต่างเบราว์เซอร์")
+        self.assertEqual(self.browser.text("fit"), "ปรับขนาดให้พอดีกับหน้าต่างเบราว์เซอร์")
         self.script("location.hash = '#fit'")
         self.browser.wait_for("return document.getElementById('surface').width === arguments[0]",
                               width)

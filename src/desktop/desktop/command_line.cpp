@@ -238,7 +238,7 @@ QString twoLines(const QString &thai, const QString &english)
 QString scaleNote(const ScaleRequest &request, int fittedQuarters, bool fits)
 {
     if (!fits)
-        return twoLines(QStringLiteral("หน้าต่างใหญ่เกินจอนี้แม้ขนาด 1 เท่า จึงเปิดที่ขนาด 1 เท่า "
+        return twoLines(QStringLiteral("หน้าต่างใหญ่เกินจอนี้แม้ที่ขนาด 1 เท่า จึงเปิดที่ขนาด 1 เท่า "
                                        "และบางส่วนจะล้นออกนอกจอ"),
                         QStringLiteral("the window does not fit on this screen even at scale 1; "
                                        "it opens at scale 1, partly off the screen"));
@@ -259,7 +259,7 @@ QString scaleNote(const ScaleRequest &request, int fittedQuarters, bool fits)
 
 QString ignoredScaleFactorNote(const QString &value)
 {
-    return twoLines(QStringLiteral("ไม่ใช้ QT_SCALE_FACTOR=%1 เพราะต้องเป็น 1 ถึง 4 ทีละ 0.25 "
+    return twoLines(QStringLiteral("ไม่ใช้ QT_SCALE_FACTOR=%1 เพราะต้องเป็น 1 ถึง 4 เพิ่มทีละ 0.25 "
                                    "จึงเปิดหน้าต่างขนาด 1 เท่า")
                         .arg(value),
                     QStringLiteral("ignoring QT_SCALE_FACTOR=%1, which must be from 1 to 4 in "
@@ -291,8 +291,8 @@ CommandLine readCommandLine(const QStringList &given, QtOptions qtOptions)
                                                     "version and end."));
     const QCommandLineOption scale(
         QStringList{QStringLiteral("scale")},
-        QStringLiteral("ขยายทั้งหน้าต่าง FACTOR เท่า สำหรับฉายบนโปรเจกเตอร์ FACTOR เป็น 1 ถึง 4 "
-                       "เพิ่มทีละ 0.25 หรือ max คือใหญ่ที่สุดที่พอดีกับจอ\nDraw the whole window FACTOR "
+        QStringLiteral("ขยายทั้งหน้าต่าง FACTOR เท่า สำหรับฉายด้วยโปรเจกเตอร์ FACTOR เป็น 1 ถึง 4 "
+                       "เพิ่มทีละ 0.25 หรือ max เพื่อให้ใหญ่ที่สุดที่พอดีกับจอ\nDraw the whole window FACTOR "
                        "times larger, for a projector: 1 to 4 in steps of 0.25, or max for "
                        "the largest that fits the screen."),
         QStringLiteral("FACTOR"));

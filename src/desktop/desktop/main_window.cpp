@@ -3,6 +3,7 @@
 #include "desktop/about_box.h"
 #include "desktop/colours.h"
 #include "desktop/command_button.h"
+#include "desktop/credits_link.h"
 #include "desktop/fonts.h"
 #include "desktop/operand_box.h"
 #include "desktop/pictures.h"
@@ -12,10 +13,11 @@
 #include "form/accessible_names.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
-#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 
@@ -32,6 +34,15 @@ QRect toQRect(const layout::PixelRect &r)
     return {r.x, r.y, r.width, r.height};
 }
 
+// The window as a screen reader sees it: a frame with its title. A plain
+// QWidget would be a filler, whose title Orca does not read.
+QAccessibleInterface *mainWindowAccessibleFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("desktop::MainWindow") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
@@ -40,6 +51,7 @@ MainWindow::MainWindow(QWidget *parent)
 {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(surfaceAccessibleFactory);
+        QAccessible::installFactory(mainWindowAccessibleFactory);
         return true;
     }();
     Q_UNUSED(factoryInstalled);
@@ -107,15 +119,24 @@ MainWindow::MainWindow(QWidget *parent)
     connect(&surface(), &Surface::labelClicked, this,
             [this](int label) { forward([&] { m_form.labelClicked(label); }); });
 
-    // Page Down and Page Up walk the steps like next and previous.
-    auto *pageDown = new QShortcut(QKeySequence(Qt::Key_PageDown), this);
-    connect(pageDown, &QShortcut::activated, this,
-            [this] { forward([&] { m_form.keyPageDown(); }); });
-    auto *pageUp = new QShortcut(QKeySequence(Qt::Key_PageUp), this);
-    connect(pageUp, &QShortcut::activated, this, [this] { forward([&] { m_form.keyPageUp(); }); });
+    // The credits label, which the surface paints, for the keyboard: last in
+    // the tab order, after the exit button.
+    m_creditsLink = new CreditsLink(this);
+    m_creditsLink->setObjectName(QStringLiteral("Label4"));
+    m_creditsLink->setAccessibleName(
+        QString::fromStdString(form::labelAccessibleName(layout::CreditsLink)));
+    m_creditsLink->setGeometry(Surface::labelArea(layout::CreditsLink));
+    // Queued: the box's modal loop runs after the key or click that opens
+    // it has been handled, not inside it, where the accessibility bridge
+    // still holds a copy of the key for the screen reader.
+    connect(
+        m_creditsLink, &CreditsLink::clicked, this,
+        [this] { forward([&] { m_form.labelClicked(layout::CreditsLink); }); },
+        Qt::QueuedConnection);
 
     setTabOrder(text1, text2);
     setTabOrder(text2, button(Command1));
+    setTabOrder(button(Command4), m_creditsLink);
     text1->setFocus(Qt::OtherFocusReason);
 
     forward([&] { m_form.Form_Load(); });
@@ -129,6 +150,11 @@ QLineEdit *MainWindow::textBox(int widget) const
 QPushButton *MainWindow::button(int widget) const
 {
     return static_cast<QPushButton *>(m_widgets.at(std::size_t(widget)));
+}
+
+QAbstractButton *MainWindow::creditsLink() const
+{
+    return m_creditsLink;
 }
 
 template <typename Handler> void MainWindow::forward(Handler handler)
@@ -169,6 +195,24 @@ void MainWindow::moveFocusFrom(int widget)
     button(m_form.isEnabled(other) ? other : Command1)->setFocus(Qt::OtherFocusReason);
 }
 
+// Page Down and Page Up of the main block walk the steps like next and
+// previous, wherever the focus is in the window (text boxes and buttons pass
+// them on). Those of the keypad, which a screen reader uses to review the
+// screen, are left alone.
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    const bool plain = event->modifiers() == Qt::NoModifier;
+    if (plain && event->key() == Qt::Key_PageDown) {
+        forward([&] { m_form.keyPageDown(); });
+        return;
+    }
+    if (plain && event->key() == Qt::Key_PageUp) {
+        forward([&] { m_form.keyPageUp(); });
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void MainWindow::centreOnScreen()
 {
     QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
@@ -194,6 +238,10 @@ void MainWindow::endProgram()
 void MainWindow::showCredits()
 {
     AboutBox::showModal(this);
+    // Back to the window, with the focus where it was (the credits label when
+    // the keyboard opened the box): not every window manager activates the
+    // owner of a closed box, and a screen reader follows the active window.
+    activateWindow();
 }
 
 void MainWindow::showEvent(QShowEvent *event)

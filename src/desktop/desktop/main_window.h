@@ -7,11 +7,13 @@
 
 #include <array>
 
+class QAbstractButton;
 class QLineEdit;
 class QPushButton;
 
 namespace desktop {
 
+class CreditsLink;
 class Surface;
 
 /// The window "main": builds its controls from the layout tables, forwards
@@ -29,6 +31,8 @@ public:
     /// The text box or the button at position @p widget of Widgets.
     QLineEdit *textBox(int widget) const;
     QPushButton *button(int widget) const;
+    /// The credits label's place in the tab order.
+    QAbstractButton *creditsLink() const;
 
     // What the form asks of the window system.
     void centreOnScreen() override;
@@ -37,6 +41,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     /// Shows what the last event changed: the diagram and the buttons, each
@@ -48,6 +53,7 @@ private:
 
     form::MainForm m_form;
     Surface *m_surface = nullptr;
+    CreditsLink *m_creditsLink = nullptr;
     std::array<QWidget *, layout::Widgets.size()> m_widgets{};
     bool m_centredWithFrame = false;
 };

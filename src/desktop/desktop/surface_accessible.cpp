@@ -6,6 +6,8 @@
 #include "form/main_form.h"
 #include "layout/tables.h"
 
+#include <algorithm>
+
 namespace desktop {
 
 namespace {
@@ -13,8 +15,11 @@ namespace {
 enum class ElementKind { Label, Shape, Wire, Picture, Status };
 
 // One painted element: it has no QObject of its own and lives inside the
-// surface's accessible interface.
-class SurfaceElement : public QAccessibleInterface {
+// surface's accessible interface. A label offers its caption as text, which
+// a screen reader's review of the screen reads (a name alone it reads as
+// the name, without what the label shows); a wire says its value with its
+// name.
+class SurfaceElement : public QAccessibleInterface, public QAccessibleTextInterface {
 public:
     SurfaceElement(SurfaceAccessible *parent, ElementKind kind, int position)
         : m_parent(parent)
@@ -34,6 +39,63 @@ public:
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     void setText(QAccessible::Text, const QString &) override {}
 
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface && m_kind == ElementKind::Label)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return nullptr;
+    }
+
+    // --- the caption as text: read-only, no caret, no selection ---------------
+
+    QString caption() const { return toQString(m_parent->surface()->form().caption(m_position)); }
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString all = caption();
+        startOffset = std::clamp(startOffset, 0, int(all.size()));
+        endOffset =
+            std::clamp(endOffset < 0 ? int(all.size()) : endOffset, startOffset, int(all.size()));
+        return all.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(caption().size()); }
+    void selection(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = offset;
+        *endOffset = offset + 1;
+        return {};
+    }
+    // The caption's characters share the label's box in equal parts: a
+    // reviewer needs where the text is, not each glyph's exact place.
+    QRect characterRect(int offset) const override
+    {
+        const int count = characterCount();
+        if (offset < 0 || offset >= count)
+            return {};
+        const QRect box = rect();
+        const int left = box.left() + box.width() * offset / count;
+        const int right = box.left() + box.width() * (offset + 1) / count;
+        return {left, box.top(), std::max(1, right - left), box.height()};
+    }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        const QRect box = rect();
+        const int count = characterCount();
+        if (!box.contains(point) || count == 0)
+            return -1;
+        return std::min(count - 1, (point.x() - box.left()) * count / box.width());
+    }
+
     QString text(QAccessible::Text t) const override
     {
         const form::MainForm &state = m_parent->surface()->form();
@@ -50,10 +112,10 @@ public:
             break;
         case ElementKind::Wire:
             if (t == QAccessible::Name)
-                return QString::fromStdString(form::wireAccessibleName(m_position));
+                return QString::fromStdString(form::wireAccessibleName(m_position)) +
+                       QLatin1Char(' ') + wireValue();
             if (t == QAccessible::Value)
-                return QString::fromStdString(form::wireAccessibleValue(
-                    state.segmentColour(layout::firstSegment(m_position)) == layout::Red));
+                return wireValue();
             break;
         case ElementKind::Picture:
             if (t == QAccessible::Name)
@@ -121,11 +183,19 @@ public:
             s.invisible = true;
         if (m_kind == ElementKind::Status && !m_parent->surface()->isStatusShowing())
             s.invisible = true;
+        // The credits link's button stands for the label, with the same name.
+        if (m_kind == ElementKind::Label && m_position == layout::CreditsLink)
+            s.invisible = true;
         s.readOnly = true;
         return s;
     }
 
 private:
+    QString wireValue() const
+    {
+        return QString::fromStdString(m_parent->surface()->form().wireValueText(m_position));
+    }
+
     SurfaceAccessible *m_parent;
     ElementKind m_kind;
     int m_position;

@@ -116,12 +116,12 @@ std::string labelAccessibleName(int label)
     if (name == "Ans_Digi")
         return bit(spec.index) + " ของ" + g::Sum;
     if (name == "Result")
-        return "แถวผลลัพธ์: " + bit(spec.index) + " ของ" + g::Sum;
+        return "แถวผลลัพธ์ " + bit(spec.index) + " ของ" + g::Sum;
     if (startsWith(name, "PrimaryGate") || startsWith(name, "SecondaryGate"))
-        return part(trailingDigit(name) - 1) + ": " + bit(spec.index) + " ของ" +
+        return part(trailingDigit(name) - 1) + " กล่อง" + bit(spec.index) + " ของ" +
                numberWord(startsWith(name, "Primary"));
     if (name == "PriDec" || name == "SecDec")
-        return part(spec.index) + ": " + numberWord(name == "PriDec") + "ในฐานสิบ";
+        return part(spec.index) + " " + numberWord(name == "PriDec") + "ในฐานสิบ";
     if (name == "Answer")
         return words(g::DecimalSum);
     if (name == "Order")
@@ -129,15 +129,31 @@ std::string labelAccessibleName(int label)
     if (name == "Label1")
         return "ช่องว่างข้างแถวผลลัพธ์";
     if (spec.layer == layout::Layer::Shadow)
-        return "เงาของแผง" + part(areaBit(name, spec.index));
+        return "เงาใต้แผง" + part(areaBit(name, spec.index));
     if (spec.layer == layout::Layer::Panel)
         return "แผง" + part(areaBit(name, spec.index));
     if (spec.layer == layout::Layer::Block)
-        return part(areaBit(name, spec.index)) + ": " + blockWhat(name);
+        return part(areaBit(name, spec.index)) + " " + blockWhat(name);
     if (name == "Label49" && spec.index == 2)
         return "เครื่องหมายบวก";
-    // Label49(0), Label2, Label3, Label4 say what their caption says.
-    return std::string(spec.caption);
+    // Label49(0), Label2, Label3, Label4 say what their caption says, less
+    // the colon that ends "ลำดับที่ :" and "เกี่ยวกับผู้จัดทำ :": a screen
+    // reader would speak it.
+    std::string_view caption = spec.caption;
+    if (caption.ends_with(" :"))
+        caption.remove_suffix(2);
+    return std::string(caption);
+}
+
+std::string labelDescription(int label, std::string_view caption)
+{
+    std::string text = labelAccessibleName(label);
+    // A caption of the window's design is already said by the name.
+    const bool written = layout::Labels.at(std::size_t(label)).caption.find_first_not_of(' ') ==
+                         std::string_view::npos;
+    if (written && caption.find_first_not_of(' ') != std::string_view::npos)
+        text += " " + caption;
+    return text;
 }
 
 std::string shapeAccessibleName(int shape)
@@ -241,7 +257,7 @@ std::string widgetAccessibleName(int widget)
 {
     const layout::WidgetSpec &spec = layout::Widgets.at(std::size_t(widget));
     if (spec.name == "Text1" || spec.name == "Text2")
-        return words(numberWord(spec.name == "Text1")) + " (ไม่เกินสองหลัก)";
+        return words(numberWord(spec.name == "Text1")) + " ไม่เกินสองหลัก";
     return std::string(spec.caption);
 }
 

@@ -14,6 +14,10 @@ namespace form {
 
 /// Name of the label at position @p label of Labels.
 std::string labelAccessibleName(int label);
+/// What the label at position @p label says when its caption is @p caption
+/// (UTF-8): its name, then the caption that the program wrote into it. A
+/// caption of the window's design, "กรอกตัวเลข" or "+", is not said twice.
+std::string labelDescription(int label, std::string_view caption);
 /// Name of the shape at position @p shape of Shapes (frames, focus, rings).
 std::string shapeAccessibleName(int shape);
 /// Name of wire group Line@p net, by what the wire carries: a bit of a
@@ -27,10 +31,10 @@ enum class WireState {
     ZeroGateOutput, ///< a gate output of 0: black
     ZeroOperand,    ///< an operand bit of 0: dark purple
 };
-/// "ค่า 1 (สีแดง)", "ค่า 0 (สีดำ)", "ค่า 0 (สีม่วงเข้ม)" or that it has no
+/// "ค่า 1 สีแดง", "ค่า 0 สีดำ", "ค่า 0 สีม่วงเข้ม" or that it has no
 /// value yet.
 std::string wireValueText(WireState state);
-/// What a wire reads as when only its colour is known: "ค่า 1 (สีแดง)" or
+/// What a wire reads as when only its colour is known: "ค่า 1 สีแดง" or
 /// "ค่า 0". Before the first calculation red does not mean 1: ask
 /// MainForm::wireValueText instead.
 std::string wireAccessibleValue(bool one);
@@ -53,7 +57,7 @@ std::string outputRoleName(int net);
 
 /// What gate step @p row did, from its input and output values:
 /// "ลำดับที่ 1 ส่วนของบิต 0 เกตออร์ รับ 1 กับ 0 ได้ 1"; an output that is
-/// a sum bit or a carry is said by its role: "… รับ 1 กับ 1 ผลบวกบิต 0 คือ 0".
+/// a sum bit or a carry is said by its role: "… รับ 1 กับ 1 ผลบวกบิต 0 คือ 1".
 std::string stepSentence(const model::Gate_Step &row, int input1, int input2, int output);
 /// What follows the last gate when the answer is shown:
 /// "ครบทุกเกตแล้ว ผลบวกในฐานสิบคือ 8".
@@ -69,7 +73,7 @@ inline constexpr std::string_view StepZeroSentence = "ลำดับที่ 0
 /// Page Down or Page Up while its button cannot be pressed: before both
 /// numbers are typed, after the last gate, before the first.
 inline constexpr std::string_view TypeBothNumbersSentence = "กรอกตัวเลขให้ครบทั้งสองช่องก่อน";
-inline constexpr std::string_view NoNextStepSentence = "ไล่ครบทุกเกตแล้ว ลำดับต่อไปกดไม่ได้";
-inline constexpr std::string_view NoPreviousStepSentence = "ลำดับที่ผ่านมากดไม่ได้";
+inline constexpr std::string_view NoNextStepSentence = "ไล่ครบทุกเกตแล้ว กดปุ่มลำดับต่อไปไม่ได้";
+inline constexpr std::string_view NoPreviousStepSentence = "กดปุ่มลำดับที่ผ่านมาไม่ได้";
 
 } // namespace form

@@ -44,11 +44,12 @@ inline constexpr std::string_view Wire = "สาย";
 inline constexpr std::string_view Ring = "วงกลม";
 inline constexpr std::string_view ZoomPanel = "แผงขยาย";
 
-/// A value with the colour that shows it. Every wire is drawn red before
-/// anything has computed its net: it then has no value yet.
-inline constexpr std::string_view One = "ค่า 1 (สีแดง)";
-inline constexpr std::string_view ZeroBlack = "ค่า 0 (สีดำ)";
-inline constexpr std::string_view ZeroPurple = "ค่า 0 (สีม่วงเข้ม)";
-inline constexpr std::string_view NoValueYet = "ยังไม่มีค่า (สีแดงตั้งแต่เปิดโปรแกรม)";
+/// A value with the colour that shows it, with no brackets, which a screen
+/// reader would speak. Every wire is drawn red before anything has computed
+/// its net: it then has no value yet.
+inline constexpr std::string_view One = "ค่า 1 สีแดง";
+inline constexpr std::string_view ZeroBlack = "ค่า 0 สีดำ";
+inline constexpr std::string_view ZeroPurple = "ค่า 0 สีม่วงเข้ม";
+inline constexpr std::string_view NoValueYet = "ยังไม่มีค่า เป็นสีแดงตั้งแต่เปิดโปรแกรม";
 
 } // namespace form::glossary

@@ -88,7 +88,7 @@ public:
     /// What wire group Line@p net shows: its value and colour, or, before
     /// anything has written its net, that it is red with no value yet.
     WireState wireState(int net) const;
-    /// The same as a screen reader says it: "ค่า 1 (สีแดง)" ...
+    /// The same as a screen reader says it: "ค่า 1 สีแดง" ...
     std::string wireValueText(int net) const;
 
     const model::SignalTable &signalTable() const { return Signal_Table; }
