@@ -51,12 +51,18 @@ return [r.left * zoom, r.top * zoom, r.right * zoom, r.bottom * zoom];"""
 AREA = ("return [document.documentElement.clientWidth, document.documentElement.clientHeight,"
         " document.documentElement.scrollWidth, document.documentElement.scrollHeight];")
 
+# The element that holds the text an element shows: a caption's span, or a
+# label's last span (its first may hold words that only a screen reader hears).
+SHOWN = """
+const shown = e => e.lastElementChild && e.lastElementChild.tagName === 'SPAN'
+    ? e.lastElementChild : e;
+"""
+
 # The rectangle of an element's text, and of the inside of its box (within its
 # border), in the viewport's CSS pixels.
-TEXT_AND_BOX = """
+TEXT_AND_BOX = SHOWN + """
 const e = document.getElementById(arguments[0]);
-const node = e.firstElementChild && !(e instanceof HTMLTextAreaElement)
-    ? e.firstElementChild : e;
+const node = shown(e);
 const range = document.createRange();
 range.selectNodeContents(node);
 const t = range.getBoundingClientRect(), r = e.getBoundingClientRect();
@@ -72,13 +78,13 @@ DESIGN_PIXELS = 11
 
 # The width of an element's text in its family at a size, as a canvas
 # measures it, which no minimum font size touches.
-DESIGNED_WIDTH = """
+DESIGNED_WIDTH = SHOWN + """
 const [id, pixels] = arguments;
 const e = document.getElementById(id);
 const g = document.createElement('canvas').getContext('2d');
-const style = getComputedStyle(e.firstElementChild || e);
+const style = getComputedStyle(shown(e));
 g.font = `${style.fontWeight} ${pixels}px ${style.fontFamily}`;
-return g.measureText(e.textContent).width;"""
+return g.measureText(shown(e).textContent).width;"""
 
 # The width of an element's text as drawn, and as drawn in the page's own font
 # alone; equal where the page's font drew it.
