@@ -460,13 +460,25 @@ static double layoutHeight()
     return document()["documentElement"]["clientHeight"].as<double>();
 }
 
+// The frame's height at a zoom of 1, as the window shows in it: a moment
+// after a restart the ended notice is still there under the new window (see
+// onRestart()), and the window is what is fitted.
+static double frameHeight()
+{
+    const double frame = byId("frame")["offsetHeight"].as<double>();
+    const val ended = byId("ended");
+    if (ended["hidden"].isTrue() || byId("form")["offsetHeight"].as<double>() == 0)
+        return frame;
+    return frame - ended["offsetHeight"].as<double>();
+}
+
 bool Page::windowFits() const
 {
     val frame = byId("frame");
     setStyle(frame, "zoom", "1");
     const double below = byId("below")["offsetHeight"].as<double>() + 16;
     return frame["offsetWidth"].as<double>() <= layoutWidth() &&
-           frame["offsetHeight"].as<double>() + below <= layoutHeight();
+           frameHeight() + below <= layoutHeight();
 }
 
 void Page::chooseMode()
@@ -494,7 +506,7 @@ void Page::resized()
         // The whole window with its title bar, and under it the controls,
         // which keep their size, in the visible layout area.
         const double width = frame["offsetWidth"].as<double>();
-        const double height = frame["offsetHeight"].as<double>();
+        const double height = frameHeight();
         const double below = byId("below")["offsetHeight"].as<double>() + 16;
         const double largest =
             std::max(0.25, std::min(layoutWidth() / width, (layoutHeight() - below) / height));
