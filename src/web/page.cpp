@@ -62,9 +62,9 @@ void listen(val target, const char *event, const char *handler)
 }
 
 /// The on-screen keyboard of the operand boxes: digits and the decimal
-/// point. A phone's decimal pad has no minus sign (iOS) and no letters;
-/// a sign is typed on the window's own box with the full keyboard, and a
-/// letter reads as 0 anyway.
+/// point. A phone's decimal pad has no minus sign (iOS) and no letters:
+/// the numbers of the circuit, 0 to 15, need neither, and a letter reads
+/// as 0 anyway; a hardware keyboard still types them.
 constexpr const char *OperandKeyboard = "decimal";
 
 /// The data: URLs of the pictures, by asset name, from the page's data block.
