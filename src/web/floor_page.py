@@ -1,0 +1,100 @@
+#!/usr/bin/python3
+"""Builds the floor page, the least a page can do to show the window.
+
+    floor_page.py FONT OUTPUT COMMAND...
+
+COMMAND (the floor's tables, run under node) prints as JSON the window's
+client area, its caption and font, and the pixels of its wire segments, from
+the layout tables. OUTPUT is one HTML file with one canvas of the window's size
+that draws every wire and the caption in the embedded Thai font FONT (WOFF2,
+inlined as a data: URL the way the page has it), and that sets the same
+performance marks as the page, so that benchmarks/page.py measures both
+alike. Not a program: only what the page's start-up cannot do without.
+"""
+
+import base64
+import hashlib
+import json
+import subprocess
+import sys
+
+FONT_FAMILY = "adder-sim Thai"
+
+PAGE = """<!DOCTYPE html>
+<html lang="th">
+<head>
+<meta charset="utf-8">
+<meta http-equiv="Content-Security-Policy" content="{policy}">
+<title>adder-sim floor</title>
+<style>{style}</style>
+</head>
+<body>
+<canvas id="surface" width="{width}" height="{height}"></canvas>
+<script>{script}</script>
+</body>
+</html>
+"""
+
+STYLE = """
+@font-face {{ font-family: "{family}"; src: url("{font}") format("woff2"); font-display: block; }}
+body {{ margin: 0; background: #dcdcdc; }}
+canvas {{ display: block; margin: 16px auto; background: #fff; }}
+"""
+
+SCRIPT = """
+"use strict";
+performance.mark("adder-sim main");
+const tables = {tables};
+function start() {{
+  performance.mark("adder-sim fonts ready");
+  const canvas = document.getElementById("surface");
+  const ratio = window.devicePixelRatio;
+  canvas.style.width = tables.width + "px";
+  canvas.style.height = tables.height + "px";
+  canvas.width = Math.round(tables.width * ratio);
+  canvas.height = Math.round(tables.height * ratio);
+  const context = canvas.getContext("2d");
+  context.scale(ratio, ratio);
+  context.fillStyle = "#f00";
+  for (const [x, y, width, height] of tables.runs)
+    context.fillRect(x, y, width, height);
+  context.fillStyle = "#000";
+  context.font = tables.font;
+  context.textBaseline = "top";
+  context.fillText(tables.caption, 8, 4);
+  performance.mark("adder-sim drawn");
+  requestAnimationFrame(() => performance.mark("adder-sim shown"));
+  document.documentElement.dataset.ready = "true";
+}}
+document.fonts.load(tables.font, "\\u0e01\\u0e02").then(start, start);
+"""
+
+# As the page's: its own script and style by their hashes, fonts of data: URLs.
+POLICY = ("default-src 'none'; script-src '{script_hash}'; style-src '{style_hash}'; "
+          "font-src data:")
+
+
+def sha256(text):
+    digest = hashlib.sha256(text.encode("utf-8")).digest()
+    return "sha256-" + base64.b64encode(digest).decode("ascii")
+
+
+def main(font_path, output_path, *command):
+    tables = json.loads(subprocess.run(command, check=True, capture_output=True,
+                                       text=True).stdout)
+    with open(font_path, "rb") as f:
+        font = "data:font/woff2;base64," + base64.b64encode(f.read()).decode("ascii")
+    style = STYLE.format(family=FONT_FAMILY, font=font)
+    script = SCRIPT.format(
+        tables=json.dumps(tables, ensure_ascii=False).replace("</", "<\\/"))
+    policy = POLICY.format(script_hash=sha256(script), style_hash=sha256(style))
+    page = PAGE.format(policy=policy, style=style, script=script, width=tables["width"],
+                       height=tables["height"])
+    with open(output_path, "w", encoding="utf-8", newline="\n") as f:
+        f.write(page)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 4:
+        sys.exit(__doc__)
+    main(*sys.argv[1:])
