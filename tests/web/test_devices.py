@@ -36,6 +36,9 @@ TWINS = {"Text1": "touch-Text1", "Text2": "touch-Text2", "Command1": "touch-Comm
 # as WebKit lacks it.
 WITHOUT_DEVICE_PIXEL_BOX = ("delete ResizeObserverEntry.prototype.devicePixelContentBoxSize;"
                             "delete window.ResizeObserverSize;")
+# A browser that cannot decode base64 itself: the page's wasm decoded by the
+# older loop.
+WITHOUT_NATIVE_BASE64 = "delete Uint8Array.fromBase64;"
 
 # Where an element lies in the viewport, and the page's layout area. WebKit
 # gives the box of an element in or under a zoomed one divided by the zoom
@@ -495,6 +498,23 @@ class UnderAMinimumFontSize(Desk):
     @classmethod
     def options(cls):
         return {"minimum_font_size": 13}
+
+
+class WithoutNativeBase64(DeviceTest):
+    """A browser without Uint8Array.fromBase64 (older versions of every engine)."""
+
+    @classmethod
+    def options(cls):
+        return {"preload": [WITHOUT_NATIVE_BASE64]}
+
+    def test_the_program_starts_and_calculates(self):
+        self.assertFalse(self.script("return 'fromBase64' in Uint8Array"))
+        self.assertEqual(self.load.errors, [])
+        self.assertEqual(self.browser.active(), "Text1")
+        self.browser.type_into("Text1", "9")
+        self.browser.type_into("Text2", "8")
+        self.browser.click("Command1")
+        self.assertIn("17", self.status())
 
 
 class WithoutDevicePixelBox(DeviceTest):
