@@ -133,6 +133,12 @@ class Load:
         self.requests = requests
 
 
+# Why a test of the fit mode's exact sizes cannot run in an older Firefox.
+FIREFOX_ZOOM_ROUNDED = ("it lays out a CSS zoom at a rounded value (1.27943 as 1.28125), "
+                        "so the zoomed window's size is not the page's to choose; the canvas "
+                        "still follows the device pixels the engine reports")
+
+
 def skip_unless(test, value, what):
     """Skips TEST (a unittest.TestCase, within a subTest: the rest goes on) when an
     engine cannot report VALUE; returns whether it can."""
@@ -732,13 +738,16 @@ class Firefox(Browser):
         return {"type": "element", "element": {"sharedId": node["sharedId"]}}
 
     def _perform(self, sources):
-        self.command("input.performActions", context=self.context, actions=sources)
-        try:
-            self.command("input.releaseActions", context=self.context)
-        except RuntimeError as error:
-            # A click may have closed its window, and what it held with it.
-            if "no such frame" not in str(error):
-                raise
+        # A click may close its window, and what it held with it: Firefox 153 says so
+        # when the actions are released, 140 already in answer to the actions.
+        for method, parameters in (("input.performActions", {"actions": sources}),
+                                   ("input.releaseActions", {})):
+            try:
+                self.command(method, context=self.context, **parameters)
+            except RuntimeError as error:
+                if "no such frame" not in str(error):
+                    raise
+                return
 
     def _flush_events(self):
         self.command("script.evaluate", expression="0", awaitPromise=False,
@@ -984,17 +993,26 @@ class PageTestCase(unittest.TestCase):
         if self.engine == engine:
             self.skipTest(f"{engine}: {reason}")
 
+    def skip_engine_before(self, engine, release, reason):
+        """Skips the test in ENGINE older than its major RELEASE, for REASON."""
+        if self.engine != engine:
+            return
+        found = re.search(r"(\d+)\.", version(engine))
+        if found and int(found.group(1)) < release:
+            self.skipTest(f"{engine} {found.group(1)}, before {release}: {reason}")
+
 
 def main(usage):
-    """Runs the calling file's tests on PAGE in ENGINE at RATIO, from the command line."""
+    """Runs the calling file's tests on PAGE in ENGINE at RATIO, from the command line;
+    names after them choose some of the tests, as unittest's own arguments do."""
     global PAGE, ENGINE, RATIO
-    if len(sys.argv) != 4 or sys.argv[2] not in ENGINES:
+    if len(sys.argv) < 4 or sys.argv[2] not in ENGINES:
         sys.exit(usage)
     PAGE, ENGINE, RATIO = sys.argv[1], sys.argv[2], int(sys.argv[3])
     if not pathlib.Path(PAGE).is_file():
         sys.exit(f"no page at {PAGE}: build it with scripts/web")
     print(f"{ENGINE} at ratio {RATIO}: {version(ENGINE)}", file=sys.stderr)
-    outcome = unittest.main(argv=sys.argv[:1], verbosity=2, exit=False).result
+    outcome = unittest.main(argv=sys.argv[:1] + sys.argv[4:], verbosity=2, exit=False).result
     if not outcome.wasSuccessful():
         sys.exit(1)
     # A run whose every test was skipped (the engine could not start, say) is

@@ -527,6 +527,7 @@ class WithoutDevicePixelBox(DeviceTest):
         return {"preload": [WITHOUT_DEVICE_PIXEL_BOX]}
 
     def test_the_canvas_is_backed_at_whole_device_pixels(self):
+        self.skip_engine_before("firefox", 153, browsers.FIREFOX_ZOOM_ROUNDED)
         self.assertFalse(self.script("return 'devicePixelContentBoxSize' in "
                                      "ResizeObserverEntry.prototype"))
         self.assertEqual(self.script(

@@ -137,14 +137,23 @@ class PageTest(browsers.PageTestCase):
             "fetch('data:text/plain,x').then(() => 'allowed', error => error.name)"
             "  .then(fetched => { outcome.fetch = fetched; outcome.ran = !!window.adderSimRan; })"
             "  .then(() => done(outcome));")
-        self.assertEqual(outcome, {"timer": "TypeError", "markup": "TypeError",
+        if self.script("return 'trustedTypes' in window"):
+            # Trusted Types refuse a string where a script or markup is made.
+            made, refusals = "TypeError", ["require-trusted-types-for"] * 3
+        else:
+            # An engine without them (Firefox ESR 140) makes them, and the policy
+            # still runs no script: the timer's string and the script's text are
+            # refused, the markup stays inert.
+            made, refusals = "allowed", ["script-src", "script-src-elem"]
+        self.assertEqual(outcome, {"timer": made, "markup": made,
                                    "script": "allowed", "image": "allowed",
                                    "fetch": "TypeError", "ran": False})
         # The reports of the refusals arrive as events, one by one.
-        self.browser.wait_for("return window.adderSimViolations.length >= 5")
+        expected = sorted(["connect-src", "img-src"] + refusals)
+        self.browser.wait_for("return window.adderSimViolations.length >= arguments[0]",
+                              len(expected))
         violations = self.script("return window.adderSimViolations.slice()")
-        self.assertEqual(sorted(v.split(" ")[0] for v in violations),
-                         ["connect-src", "img-src"] + ["require-trusted-types-for"] * 3)
+        self.assertEqual(sorted(v.split(" ")[0] for v in violations), expected, violations)
 
     def test_policy_runs_only_the_built_script(self):
         # A second inline script in the same file is refused: the policy names the
@@ -481,6 +490,7 @@ class PageTest(browsers.PageTestCase):
                          1)
 
     def test_fit_mode_draws_the_window_crisply_larger(self):
+        self.skip_engine_before("firefox", 153, browsers.FIREFOX_ZOOM_ROUNDED)
         self.browser.open(self.page, "fit")
         scale = self.script("return parseFloat(document.getElementById('frame').style.zoom)")
         available = self.script("return [innerWidth, innerHeight]")
