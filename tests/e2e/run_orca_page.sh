@@ -47,6 +47,11 @@ start_orca
 
 sandbox=()
 [[ $(id -u) == 0 ]] && sandbox=(--no-sandbox) # Chromium's sandbox refuses to run as root
+# A Thai page in a browser of another language: Chromium may offer to translate it, in
+# an alert that Orca reads in place of the page's title. The feature switch alone does
+# not always keep it away; the profile's preference does.
+mkdir -p "$run/chromium/Default"
+echo '{"translate": {"enabled": false}}' >"$run/chromium/Default/Preferences"
 chromium "${sandbox[@]}" --force-renderer-accessibility --user-data-dir="$run/chromium" \
     --no-first-run --no-default-browser-check --disable-gpu --disable-background-networking \
     --disable-component-update --disable-sync --disable-features=Translate \
