@@ -106,7 +106,6 @@ void onRestart(val)
     page.reset();
     web::byId("form")["style"].set("display", std::string());
     openWindow();
-    page->focusFirstBox();
     constexpr int NoticeStaysMs = 100;
     val::global("window").call<void>("setTimeout", val::module_property("adderSimHideNotice"),
                                      NoticeStaysMs, val::null());
@@ -125,20 +124,14 @@ void mark(const char *name)
     val::global("performance").call<val>("mark", std::string(name));
 }
 
-// The first frame with the window in it is being drawn: the focus goes into
-// Text1 now, when the browser works out the page's style and layout for the
-// frame anyway, and is in it when the page says it is ready. The tests wait
-// for that.
+// The first frame with the window in it has been shown.
 void firstFrame(val)
 {
     mark("adder-sim shown");
-    if (page)
-        page->focusFirstBox();
-    web::setAttribute(web::document()["documentElement"], "data-ready", "true");
 }
 
-// The fonts are ready: the window is built and drawn. The benchmark waits for
-// the mark of its first frame.
+// The fonts are ready: the window is built and drawn. The tests and the
+// benchmark wait for the mark.
 void start(val)
 {
     mark("adder-sim fonts ready");
@@ -146,6 +139,7 @@ void start(val)
     mark("adder-sim drawn");
     val::global("window").call<void>("requestAnimationFrame",
                                      val::module_property("adderSimFirstFrame"));
+    web::setAttribute(web::document()["documentElement"], "data-ready", "true");
 }
 
 } // namespace

@@ -163,10 +163,6 @@ Page::Page(val pictures)
     buildTouchBar();
 
     forward([&] { m_form.Form_Load(); });
-}
-
-void Page::focusFirstBox()
-{
     m_widgets[Text1].call<void>("focus");
 }
 

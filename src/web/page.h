@@ -26,10 +26,6 @@ public:
     Page &operator=(const Page &) = delete;
 
     const form::MainForm &form() const { return m_form; }
-    /// Gives Text1 the keyboard focus, as a new window has it. Not done while
-    /// building: a focus forces the browser to work out the style and layout
-    /// of the page there and then.
-    void focusFirstBox();
     /// Whether the program has ended: the window takes no more input.
     bool hasEnded() const { return m_ended; }
 
