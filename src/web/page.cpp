@@ -98,7 +98,8 @@ Page::Page(val pictures)
 {
     val document = web::document();
     // The window's caption: the document's title and the title bar above
-    // the window.
+    // the window. The file's own title says the same, so that a screen
+    // reader that names the page as it loads, before this runs, says it too.
     document.set("title", std::string(layout::MainCaption));
     // The title bar is the page's heading; the window's controls need no
     // group of their own, which a reader would name with the same words.

@@ -107,6 +107,9 @@ class PageTest(browsers.PageTestCase):
         self.assertEqual(self.script("return document.documentElement.lang"), "th")
         self.assertEqual(self.script("return document.characterSet"), "UTF-8")
         self.assertEqual(self.script("return document.title"), "โปรแกรมจำลองวงจรบวกเลข :")
+        # The file's own title, which a screen reader may read before the script runs.
+        self.assertIn("<title>โปรแกรมจำลองวงจรบวกเลข :</title>",
+                      pathlib.Path(self.page).read_text(encoding="utf-8"))
 
     def test_policy_refuses_requests_and_script_from_strings(self):
         # The policy and the recorder at work: the page may not fetch even a data: URL,
