@@ -43,6 +43,21 @@ QString formCaption(const desktop::MainWindow &window, int label)
     return QString::fromStdString(form::utf8(window.form().caption(label)));
 }
 
+// Types 5 and 3 into the shown, active window and presses next @p steps
+// times; returns false when the window did not become active.
+bool typeFiveAndThree(desktop::MainWindow &window, int steps)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    if (!QTest::qWaitForWindowActive(&window))
+        return false;
+    QTest::keyClicks(window.textBox(layout::widget("Text1")), QStringLiteral("5"));
+    QTest::keyClicks(window.textBox(layout::widget("Text2")), QStringLiteral("3"));
+    for (int i = 0; i < steps; ++i)
+        window.button(layout::widget("Command3"))->click();
+    return true;
+}
+
 // How many times the credits box opened while @p act ran; each box is
 // closed as soon as it is shown.
 int creditsOpenedBy(const std::function<void()> &act)
@@ -408,13 +423,7 @@ void TestAccessibility::onlyTheMainBlocksPageKeysStep()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(int, step);
     desktop::MainWindow window;
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    QTest::keyClicks(window.textBox(widget("Text1")), QStringLiteral("5"));
-    QTest::keyClicks(window.textBox(widget("Text2")), QStringLiteral("3"));
-    window.button(widget("Command3"))->click();
-    window.button(widget("Command3"))->click();
+    QVERIFY(typeFiveAndThree(window, 2));
     QWidget *target = window.findChild<QWidget *>(focus);
     QVERIFY(target);
     target->setFocus(Qt::OtherFocusReason);
@@ -458,12 +467,7 @@ void TestAccessibility::enterPressesAFocusedButton()
     QFETCH(int, step);
     QFETCH(QString, answer);
     desktop::MainWindow window;
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    QTest::keyClicks(window.textBox(widget("Text1")), QStringLiteral("5"));
-    QTest::keyClicks(window.textBox(widget("Text2")), QStringLiteral("3"));
-    window.button(widget("Command3"))->click();
+    QVERIFY(typeFiveAndThree(window, 1));
     QPushButton *target = window.findChild<QPushButton *>(button);
     QVERIFY(target);
     target->setFocus(Qt::OtherFocusReason);
