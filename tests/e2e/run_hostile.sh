@@ -109,15 +109,7 @@ about_open() {
 open_about() {
     # shellcheck disable=SC2046
     click_main $(centre "${main_link[@]}")
-    local deadline=$((SECONDS + step_wait)) other=
-    while ((SECONDS < deadline)); do
-        other=$(visible_windows | grep -vx "$main_wid" | head -n 1)
-        [[ -n $other ]] && break
-        sleep 0.05
-    done
-    [[ -n $other ]] || return 1
-    about_wid=$other
-    read -r about_x about_y < <(geometry_of "$about_wid")
+    poll "$step_wait" notice_about
 }
 close_about() {
     xdotool key Escape
