@@ -311,7 +311,7 @@ void TestAccessibility::wiresSayTheirValue()
         const QString value =
             wires->child(SurfaceAccessible::wireChild(net))->text(QAccessible::Value);
         QCOMPARE(value, QString::fromStdString(window.form().wireValueText(net)));
-        QVERIFY2(value != QString::fromStdString(form::wireAccessibleValue(true)),
+        QVERIFY2(value != QString::fromStdString(form::wireValueText(form::WireState::One)),
                  qPrintable(QStringLiteral("net %1 is 0, drawn red: %2").arg(net).arg(value)));
     }
     QTest::keyClicks(window.textBox(widget("Text1")), QStringLiteral("9"));

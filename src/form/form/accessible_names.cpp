@@ -214,11 +214,6 @@ std::string wireValueText(WireState state)
     return {};
 }
 
-std::string wireAccessibleValue(bool one)
-{
-    return one ? words(g::One) : "ค่า 0";
-}
-
 std::string_view gateKindName(model::GateKind kind)
 {
     switch (kind) {

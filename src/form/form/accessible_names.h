@@ -34,10 +34,6 @@ enum class WireState {
 /// "ค่า 1 สีแดง", "ค่า 0 สีดำ", "ค่า 0 สีม่วงเข้ม" or that it has no
 /// value yet.
 std::string wireValueText(WireState state);
-/// What a wire reads as when only its colour is known: "ค่า 1 สีแดง" or
-/// "ค่า 0". Before the first calculation red does not mean 1: ask
-/// MainForm::wireValueText instead.
-std::string wireAccessibleValue(bool one);
 
 /// Name of the picture box at position @p picture of Pictures.
 std::string pictureAccessibleName(int picture);
