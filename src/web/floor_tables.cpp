@@ -5,7 +5,7 @@
 // canvas and one Thai text, which the page's benchmark measures the page
 // against.
 
-#include "fonts.h"
+#include "web/fonts.h"
 #include "layout/tables.h"
 #include "layout/wire_pixels.h"
 

@@ -2,9 +2,9 @@
 // on a canvas with images and the page's own inputs and buttons, in one
 // offline HTML file.
 
-#include "dom.h"
-#include "fonts.h"
-#include "page.h"
+#include "web/dom.h"
+#include "web/fonts.h"
+#include "web/page.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/emscripten.h>

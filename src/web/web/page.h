@@ -1,8 +1,8 @@
 #pragma once
 
-#include "canvas_surface.h"
-#include "credits_dialog.h"
-#include "dom.h"
+#include "web/canvas_surface.h"
+#include "web/credits_dialog.h"
+#include "web/dom.h"
 #include "form/main_form.h"
 #include "layout/tables.h"
 

@@ -5,8 +5,8 @@
 // of its box. Such a text is drawn at the smallest size every browser draws as
 // asked, in a box as much larger, and the box scaled down to the design size.
 
-#include "dom.h"
-#include "fonts.h"
+#include "web/dom.h"
+#include "web/fonts.h"
 
 #include <cstdio>
 #include <string>

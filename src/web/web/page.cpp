@@ -1,12 +1,12 @@
-#include "page.h"
+#include "web/page.h"
 
-#include "dom.h"
-#include "fonts.h"
+#include "web/dom.h"
+#include "web/fonts.h"
 #include "form/accessible_names.h"
 #include "form/operand_text.h"
 #include "form/text.h"
 #include "layout/credits_box.h"
-#include "small_text.h"
+#include "web/small_text.h"
 
 #include <emscripten/bind.h>
 

@@ -1,6 +1,6 @@
-#include "canvas_surface.h"
+#include "web/canvas_surface.h"
 
-#include "fonts.h"
+#include "web/fonts.h"
 #include "form/main_form.h"
 #include "form/text.h"
 #include "layout/palette.h"

@@ -1,12 +1,12 @@
-#include "credits_dialog.h"
+#include "web/credits_dialog.h"
 
-#include "dom.h"
-#include "fonts.h"
+#include "web/dom.h"
+#include "web/fonts.h"
 #include "form/credits.h"
 #include "layout/credits_box.h"
 #include "layout/palette.h"
 #include "layout/tables.h"
-#include "small_text.h"
+#include "web/small_text.h"
 
 #include <algorithm>
 #include <cmath>
