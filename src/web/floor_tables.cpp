@@ -5,9 +5,9 @@
 // canvas and one Thai text, which the page's benchmark measures the page
 // against.
 
-#include "web/fonts.h"
 #include "layout/tables.h"
 #include "layout/wire_pixels.h"
+#include "web/fonts.h"
 
 #include <cstdio>
 #include <string>

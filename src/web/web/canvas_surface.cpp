@@ -1,11 +1,11 @@
 #include "web/canvas_surface.h"
 
-#include "web/fonts.h"
 #include "form/main_form.h"
 #include "form/text.h"
 #include "layout/palette.h"
 #include "layout/tables.h"
 #include "layout/wire_pixels.h"
+#include "web/fonts.h"
 
 #include <emscripten/emscripten.h>
 

@@ -1,11 +1,11 @@
 #include "web/credits_dialog.h"
 
-#include "web/dom.h"
-#include "web/fonts.h"
 #include "form/credits.h"
 #include "layout/credits_box.h"
 #include "layout/palette.h"
 #include "layout/tables.h"
+#include "web/dom.h"
+#include "web/fonts.h"
 #include "web/small_text.h"
 
 #include <algorithm>

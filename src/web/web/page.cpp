@@ -1,11 +1,11 @@
 #include "web/page.h"
 
-#include "web/dom.h"
-#include "web/fonts.h"
 #include "form/accessible_names.h"
 #include "form/operand_text.h"
 #include "form/text.h"
 #include "layout/credits_box.h"
+#include "web/dom.h"
+#include "web/fonts.h"
 #include "web/small_text.h"
 
 #include <emscripten/bind.h>

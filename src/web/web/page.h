@@ -1,10 +1,10 @@
 #pragma once
 
+#include "form/main_form.h"
+#include "layout/tables.h"
 #include "web/canvas_surface.h"
 #include "web/credits_dialog.h"
 #include "web/dom.h"
-#include "form/main_form.h"
-#include "layout/tables.h"
 
 #include <emscripten/val.h>
 
