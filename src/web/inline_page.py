@@ -1,15 +1,17 @@
 #!/usr/bin/python3
 """Builds the one offline HTML file of the page.
 
-    inline_page.py TEMPLATE SCRIPT STYLE FONT LICENCES OUTPUT PICTURE...
+    inline_page.py TEMPLATE SCRIPT STYLE FONT LICENCES MARKUP OUTPUT PICTURE...
 
 Puts into TEMPLATE the JavaScript that emscripten wrote (SCRIPT, the wasm
 inlined as base64) as an inline script; the style sheet STYLE with an
 @font-face of FONT (the embedded Thai font as WOFF2) as a data: URL; the
 licence texts of the files LICENCES (separated by ":"), which travel with
-the program and its font; and the pictures (SVG files) as data: URLs in a
-JSON block, by their file names. It
-writes a Content-Security-Policy that allows that script and that style alone,
+the program and its font; and MARKUP, the page's static markup (which
+page_markup writes as JSON), in its places (@MARKUP_NAME@ for its piece
+"name"), the rules that place its elements at the end of the style sheet, and
+each picture "{{picture:NAME}}" in it as a data: URL of the file NAME.svg
+among the PICTURE files. It writes a Content-Security-Policy that allows that script and that style alone,
 by their hashes, the compiling of the script's wasm, and images and fonts of
 data: URLs: no request of any kind.
 """
@@ -47,8 +49,27 @@ def data_url(path, mime):
         return f"data:{mime};base64," + base64.b64encode(f.read()).decode("ascii")
 
 
-def main(template_path, script_path, style_path, font_path, licence_paths, output_path,
-         *picture_paths):
+def markup_parts(markup_path, picture_paths):
+    """The placeholders of the markup in MARKUP_PATH and what goes in them, and
+    the style rules that come with it."""
+    with open(markup_path, encoding="utf-8") as f:
+        markup = json.load(f)
+    sources = {os.path.splitext(os.path.basename(path))[0]: path for path in picture_paths}
+
+    def picture(match):
+        if match.group(1) not in sources:
+            sys.exit(f"{markup_path}: no picture {match.group(1)!r} among the pictures given")
+        return data_url(sources[match.group(1)], "image/svg+xml")
+
+    style = markup.pop("style")
+    if re.search(r"</style", style, re.IGNORECASE):
+        sys.exit(f"{markup_path}'s style contains </style: it cannot be inlined as it is")
+    return ({f"@MARKUP_{name.upper()}@": re.sub(r"\{\{picture:([\w-]+)\}\}", picture, piece)
+             for name, piece in markup.items()}, style)
+
+
+def main(template_path, script_path, style_path, font_path, licence_paths, markup_path,
+         output_path, *picture_paths):
     with open(template_path, encoding="utf-8") as f:
         template = f.read()
     with open(script_path, encoding="utf-8") as f:
@@ -63,13 +84,10 @@ def main(template_path, script_path, style_path, font_path, licence_paths, outpu
     if re.search(r"</style", style, re.IGNORECASE):
         sys.exit(f"{style_path} contains </style: it cannot be inlined as it is")
 
+    markup, markup_style = markup_parts(markup_path, picture_paths)
     style = (f'@font-face {{ font-family: "{FONT_FAMILY}"; '
              f'src: url("{data_url(font_path, "font/woff2")}") format("woff2"); '
-             'font-display: block; }\n' + style)
-    pictures = {os.path.splitext(os.path.basename(path))[0]: data_url(path, "image/svg+xml")
-                for path in picture_paths}
-    # JSON in a data block: "</" is written "<\/", which JSON reads the same.
-    pictures_json = json.dumps(pictures, sort_keys=True).replace("</", "<\\/")
+             'font-display: block; }\n' + style + markup_style)
 
     licences = []
     for path in licence_paths.split(":"):
@@ -79,7 +97,7 @@ def main(template_path, script_path, style_path, font_path, licence_paths, outpu
 
     policy = POLICY.format(script_hash=sha256(script), style_hash=sha256(style))
     parts = {"@CONTENT_SECURITY_POLICY@": policy, "@STYLE@": style,
-             "@PICTURES@": pictures_json, "@LICENCES@": rule.join(licences), "@SCRIPT@": script}
+             "@LICENCES@": rule.join(licences), "@SCRIPT@": script, **markup}
     for placeholder in parts:
         if template.count(placeholder) != 1:
             sys.exit(f"{template_path} must hold {placeholder} exactly once")
@@ -91,6 +109,6 @@ def main(template_path, script_path, style_path, font_path, licence_paths, outpu
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 8:
+    if len(sys.argv) < 9:
         sys.exit(__doc__)
     main(*sys.argv[1:])

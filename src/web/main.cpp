@@ -12,20 +12,60 @@
 
 #include <memory>
 
+// The page's events reach the program through one function, adderSimEvent(),
+// with their kind: delegated listeners on the document for the controls of
+// the window, of its touch bar and of the credits box (the pressed control
+// is the nearest button, or element acting as one, round the event's
+// target), the window's own events, and the moments of the start-up.
+// clang-format off
+EM_JS(void, adderSimListen, (), {
+    const kinds = Module["AdderSimEvent"];
+    const on = (kind, event, target) => Module["adderSimEvent"](kind, event, target);
+    const control = event =>
+        event.target instanceof Element ? event.target.closest("button, [role=button]") : null;
+    for (const type of ["input", "compositionend"])
+        document.addEventListener(type, event => on(kinds.Input, event, event.target));
+    document.addEventListener("keydown", event => on(kinds.KeyDown, event, event.target));
+    const pressed = kind => event => {
+        const target = control(event);
+        if (target)
+            on(kind, event, target);
+    };
+    document.addEventListener("mousedown", pressed(kinds.PointerDown));
+    document.addEventListener("click", pressed(kinds.Click));
+    window.addEventListener("resize", event => on(kinds.Resize, event, null));
+    window.addEventListener("hashchange", event => on(kinds.HashChange, event, null));
+    document.getElementById("fit").addEventListener("click", event => on(kinds.Fit, event, null));
+    document.getElementById("restart").addEventListener(
+        "click", event => on(kinds.Restart, event, null));
+    // A moment to come: a function that tells it.
+    Module["adderSimLater"] = kind => () => on(kind, null, null);
+    // What a new start of the program puts back: the window and its touch
+    // bar as the markup has them.
+    Module["adderSimPristine"] = ["form", "touch"].map(
+        id => document.getElementById(id).cloneNode(true));
+});
+
+// Puts back the window and its touch bar as the markup has them.
+EM_JS(void, adderSimRestoreMarkup, (), {
+    for (const pristine of Module["adderSimPristine"])
+        document.getElementById(pristine.id).replaceWith(pristine.cloneNode(true));
+});
+
 // Tells the program the device pixels that the canvas's box covers, each
 // time they change, where the browser can say (ResizeObserver's
 // device-pixel-content-box); a browser that cannot keeps the canvas backed at
 // its CSS size times the device pixel ratio.
-// clang-format off
 EM_JS(void, adderSimObserveCanvas, (), {
     if (Module.adderSimObserver)
         Module.adderSimObserver.disconnect();
     if (typeof ResizeObserverEntry === "undefined" ||
         !("devicePixelContentBoxSize" in ResizeObserverEntry.prototype))
         return;
+    const deviceSize = Module["AdderSimEvent"].DeviceSize;
     Module.adderSimObserver = new ResizeObserver(function (entries) {
         const size = entries[entries.length - 1].devicePixelContentBoxSize[0];
-        Module.adderSimDeviceSize(size.inlineSize, size.blockSize);
+        Module["adderSimEvent"](deviceSize, size, null);
     });
     Module.adderSimObserver.observe(document.getElementById("surface"),
                                     {box: "device-pixel-content-box"});
@@ -36,54 +76,28 @@ namespace {
 
 using emscripten::val;
 
+/// What reaches the program: an event of the page, or a moment of its start.
+enum class Event {
+    Input,       ///< a box's text changed, or an input method committed it
+    KeyDown,     ///< a key anywhere in the page
+    PointerDown, ///< a pointer pressed on a control
+    Click,       ///< a control pressed
+    Resize,      ///< the browser's window
+    HashChange,  ///< the URL's fragment
+    Fit,         ///< the fit control pressed
+    DeviceSize,  ///< the canvas's box in device pixels, as the browser measures it
+    Restart,     ///< the ended notice's button pressed
+    HideNotice,  ///< a moment after a restart
+    Start,       ///< the fonts are ready
+    FirstFrame,  ///< the first frame with the window in it has been shown
+};
+
 std::unique_ptr<web::Page> page;
 
-void onInput(val event)
+/// A function that tells the program of @p moment when it is called.
+val later(Event moment)
 {
-    if (page)
-        page->input(event);
-}
-
-void onKeyDown(val event)
-{
-    if (page)
-        page->keyDown(event);
-}
-
-void onClick(val event)
-{
-    if (page)
-        page->click(event);
-}
-
-void onResize(val)
-{
-    if (page)
-        page->resized();
-}
-
-// A press that must not move the keyboard focus.
-void keepFocus(val event)
-{
-    event.call<void>("preventDefault");
-}
-
-void onDeviceSize(int width, int height)
-{
-    if (page)
-        page->deviceSizeChanged(width, height);
-}
-
-void onFit(val)
-{
-    if (page)
-        page->toggleFit();
-}
-
-void onHashChange(val)
-{
-    if (page)
-        page->fragmentChanged();
+    return val::module_property("adderSimLater")(moment);
 }
 
 // Builds the window and draws it at the page's size and mode.
@@ -101,17 +115,16 @@ void openWindow()
 // of the focus: a screen reader (Orca in Chromium) whose focus is removed
 // from under it finds the new focus in silence and stays in browse mode,
 // where the first digit typed would be its command.
-void onRestart(val)
+void restart()
 {
     page.reset();
-    web::byId("form")["style"].set("display", std::string());
+    adderSimRestoreMarkup();
     openWindow();
     constexpr int NoticeStaysMs = 100;
-    val::global("window").call<void>("setTimeout", val::module_property("adderSimHideNotice"),
-                                     NoticeStaysMs, val::null());
+    val::global("window").call<void>("setTimeout", later(Event::HideNotice), NoticeStaysMs);
 }
 
-void hideNotice(val)
+void hideNotice()
 {
     // Unless the new window has ended already.
     if (page && !page->hasEnded())
@@ -124,65 +137,97 @@ void mark(const char *name)
     val::global("performance").call<val>("mark", std::string(name));
 }
 
-// The first frame with the window in it has been shown.
-void firstFrame(val)
-{
-    mark("adder-sim shown");
-}
-
 // The fonts are ready: the window is built and drawn. The tests and the
 // benchmark wait for the mark.
-void start(val)
+void start()
 {
     mark("adder-sim fonts ready");
     openWindow();
     mark("adder-sim drawn");
-    val::global("window").call<void>("requestAnimationFrame",
-                                     val::module_property("adderSimFirstFrame"));
+    val::global("window").call<void>("requestAnimationFrame", later(Event::FirstFrame));
     web::setAttribute(web::document()["documentElement"], "data-ready", "true");
+}
+
+void dispatch(Event kind, val event, val target)
+{
+    switch (kind) {
+    case Event::Restart:
+        restart();
+        return;
+    case Event::HideNotice:
+        hideNotice();
+        return;
+    case Event::Start:
+        start();
+        return;
+    case Event::FirstFrame:
+        mark("adder-sim shown");
+        return;
+    default:
+        break;
+    }
+    if (!page)
+        return;
+    switch (kind) {
+    case Event::Input:
+        page->input(event);
+        break;
+    case Event::KeyDown:
+        page->keyDown(event);
+        break;
+    case Event::PointerDown:
+        page->pointerDown(event, target);
+        break;
+    case Event::Click:
+        page->click(target);
+        break;
+    case Event::Resize:
+        page->resized();
+        break;
+    case Event::HashChange:
+        page->fragmentChanged();
+        break;
+    case Event::Fit:
+        page->toggleFit();
+        break;
+    case Event::DeviceSize:
+        page->deviceSizeChanged(event["inlineSize"].as<int>(), event["blockSize"].as<int>());
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace
 
 EMSCRIPTEN_BINDINGS(page)
 {
-    emscripten::function("adderSimInput", &onInput);
-    emscripten::function("adderSimKeyDown", &onKeyDown);
-    emscripten::function("adderSimClick", &onClick);
-    emscripten::function("adderSimResize", &onResize);
-    emscripten::function("adderSimDeviceSize", &onDeviceSize);
-    emscripten::function("adderSimKeepFocus", &keepFocus);
-    emscripten::function("adderSimFit", &onFit);
-    emscripten::function("adderSimHashChange", &onHashChange);
-    emscripten::function("adderSimRestart", &onRestart);
-    emscripten::function("adderSimHideNotice", &hideNotice);
-    emscripten::function("adderSimStart", &start);
-    emscripten::function("adderSimFirstFrame", &firstFrame);
+    emscripten::enum_<Event>("AdderSimEvent")
+        .value("Input", Event::Input)
+        .value("KeyDown", Event::KeyDown)
+        .value("PointerDown", Event::PointerDown)
+        .value("Click", Event::Click)
+        .value("Resize", Event::Resize)
+        .value("HashChange", Event::HashChange)
+        .value("Fit", Event::Fit)
+        .value("DeviceSize", Event::DeviceSize)
+        .value("Restart", Event::Restart)
+        .value("HideNotice", Event::HideNotice)
+        .value("Start", Event::Start)
+        .value("FirstFrame", Event::FirstFrame);
+    emscripten::function("adderSimEvent", &dispatch);
 }
 
 int main()
 {
     mark("adder-sim main");
-    // Every text of the page in the Thai families, the embedded one last.
-    web::document()["documentElement"]["style"].call<void>(
-        "setProperty", std::string("--adder-sim-fonts"), web::fontFamilies());
-    val window = val::global("window");
-    window.call<void>("addEventListener", std::string("resize"),
-                      val::module_property("adderSimResize"));
-    window.call<void>("addEventListener", std::string("hashchange"),
-                      val::module_property("adderSimHashChange"));
-    web::document().call<void>("addEventListener", std::string("keydown"),
-                               val::module_property("adderSimKeyDown"));
-    web::byId("fit").call<void>("addEventListener", std::string("click"),
-                                val::module_property("adderSimFit"));
-    web::byId("restart").call<void>("addEventListener", std::string("click"),
-                                    val::module_property("adderSimRestart"));
+    adderSimListen();
     // The canvas draws Thai with the first preferred family the machine has,
     // else with the page's own font, which is loaded from the page itself
     // before the first paint.
-    val fonts = web::document()["fonts"];
-    fonts.call<val>("load", web::cssFont(layout::FontKind::Regular12), std::string("กข"))
-        .call<val>("then", val::module_property("adderSimStart"),
-                   val::module_property("adderSimStart"));
+    const val started = later(Event::Start);
+    web::document()["fonts"]
+        .call<val>("load", web::cssFont(layout::FontKind::Regular12), std::string("กข"))
+        .call<val>("then", started, started);
     return 0;
 }

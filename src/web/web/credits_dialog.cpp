@@ -2,10 +2,8 @@
 
 #include "form/credits.h"
 #include "layout/credits_box.h"
-#include "layout/palette.h"
-#include "layout/tables.h"
 #include "web/dom.h"
-#include "web/fonts.h"
+#include "web/markup.h"
 #include "web/small_text.h"
 
 #include <algorithm>
@@ -17,89 +15,21 @@ namespace {
 
 namespace credits = layout::credits;
 
-// The box's texts are in its default font, smaller than a browser may draw
-// Thai: drawn larger and scaled down to their design boxes.
-constexpr layout::FontKind TextFont = layout::FontKind::Default;
-
-// A label at its design place, its text on one line.
-val label(val parent, const credits::Box &box, std::string_view text, const char *colour)
-{
-    val element = appendElement(parent, "span");
-    element.set("id", "about-" + std::string(box.name));
-    const layout::PixelRect design = box.pixels();
-    place(element, design);
-    drawSmallText(element, TextFont, design.width, design.height);
-    setStyle(element, "color", colour);
-    setText(element, text);
-    return element;
-}
-
-val textBox(val parent, const credits::Box &box, std::string_view name)
-{
-    val element = appendElement(parent, "textarea");
-    element.set("id", "about-" + std::string(box.name));
-    const layout::PixelRect design = box.pixels();
-    place(element, design);
-    drawSmallText(element, TextFont, design.width, design.height);
-    setAttribute(element, "aria-label", name);
-    element.set("spellcheck", false);
-    return element;
-}
-
 } // namespace
 
-CreditsDialog::CreditsDialog(val dialog, val pictures)
+// The box's elements are in the page's markup (web/markup.h).
+CreditsDialog::CreditsDialog(val dialog)
     : m_dialog(std::move(dialog))
-    , m_thaiName(val::null())
-    , m_text1(val::null())
-    , m_text2(val::null())
-    , m_close(val::null())
+    , m_thaiName(byId("about-Label1"))
+    , m_text1(byId("about-Text1"))
+    , m_text2(byId("about-Text2"))
+    , m_close(byId("about-Command1"))
 {
-    setText(byId("about-caption"), form::CreditsCaption);
-    val client = byId("about-client");
-    setStyle(client, "font", cssFont(TextFont));
-
-    val picture = appendElement(client, "div");
-    picture.set("id", "about-Picture1");
-    place(picture, credits::Picture1.pixels());
-    val photo = appendElement(picture, "img");
-    const layout::AssetSpec &asset = layout::assetSpec(layout::Asset::CreditsPhoto);
-    photo.set("src", pictures[std::string(asset.name)]);
-    photo.set("alt", std::string(form::CreditsPhotoName));
-    photo.set("width", asset.width);
-    photo.set("height", asset.height);
-    setStyle(photo, "left", "0px");
-    setStyle(photo, "top", "0px");
-    // Over the foot of the photograph, inside the picture box.
-    m_thaiName = label(picture, credits::Label1, form::TeamNameThai, "#ff0000");
-    setStyle(m_thaiName, "width", "auto");
-
-    // The photograph's alternative text, then the Thai name over its foot;
-    // the Latin name in English, after words, unseen, that say what it is.
-    val latinName = label(client, credits::Label2, "", "#000000");
-    val prefix = appendElement(latinName, "span");
-    prefix.set("className", std::string("unseen"));
-    setText(prefix, form::CreditsLatinNamePrefix);
-    val latin = appendElement(latinName, "span");
-    setAttribute(latin, "lang", "en");
-    setText(latin, form::TeamNameLatin);
-    label(client, credits::Label3, form::PageContactHelp, "#000000");
-    label(client, credits::Label4, form::PageContactManual, "#000000");
-    // In the desktop box's tab order: the upper text, the close button, the
-    // lower text.
-    m_text1 = textBox(client, credits::Text1, form::CreditsText1Name);
-    m_close = appendElement(client, "button");
-    m_close.set("id", "about-Command1");
-    m_close.set("type", "button");
-    place(m_close, credits::Command1.pixels());
-    captionButton(m_close, form::CreditsCloseCaption, TextFont, credits::Command1.pixels());
-    m_text2 = textBox(client, credits::Text2, form::CreditsText2Name);
 }
 
 CreditsDialog::~CreditsDialog()
 {
     close();
-    byId("about-client").set("textContent", std::string());
 }
 
 void CreditsDialog::open()
@@ -122,7 +52,7 @@ void CreditsDialog::open()
 void CreditsDialog::fitThaiName()
 {
     // Its width as shown: drawn larger and scaled down (see drawSmallText()).
-    const double scale = smallTextScale(TextFont);
+    const double scale = smallTextScale(CreditsFont);
     const std::string scaled = "scale(" + std::to_string(scale) + ")";
     setStyle(m_thaiName, "transform", scaled);
     const layout::PixelRect design = credits::Label1.pixels();

@@ -13,9 +13,9 @@ namespace web {
 /// close it.
 class CreditsDialog {
 public:
-    CreditsDialog(emscripten::val dialog, emscripten::val pictures);
-    /// Closes the dialog and removes what it put into it, for the next
-    /// start of the program.
+    /// The box of the page's markup, in the dialog element @p dialog.
+    explicit CreditsDialog(emscripten::val dialog);
+    /// Closes the dialog, for the next start of the program.
     ~CreditsDialog();
     CreditsDialog(const CreditsDialog &) = delete;
     CreditsDialog &operator=(const CreditsDialog &) = delete;

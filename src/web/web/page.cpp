@@ -5,10 +5,8 @@
 #include "form/text.h"
 #include "layout/credits_box.h"
 #include "web/dom.h"
-#include "web/fonts.h"
+#include "web/markup.h"
 #include "web/small_text.h"
-
-#include <emscripten/bind.h>
 
 #include <algorithm>
 #include <cmath>
@@ -27,16 +25,7 @@ using namespace layout::widgets;
 // KeyboardEvent.location of a key of the numeric keypad.
 constexpr int KeypadLocation = 3;
 
-// Labels that only decorate (the stages' shadows and panels, the empty box
-// beside the result row) and frames that only outline: nothing for a
-// screen reader.
-bool isDecoration(int label)
-{
-    const layout::LabelSpec &spec = layout::Labels[std::size_t(label)];
-    return spec.layer == layout::Layer::Shadow || spec.layer == layout::Layer::Panel ||
-           spec.name == "Label1";
-}
-
+// Frames only outline: nothing for a screen reader.
 bool isFrame(int shape)
 {
     return !layout::isCircle(shape);
@@ -47,171 +36,46 @@ bool isFrame(int shape)
 constexpr std::string_view FitCaption = "ปรับขนาดให้พอดีกับหน้าต่างเบราว์เซอร์";
 constexpr std::string_view UnfitCaption = "กลับเป็นขนาดปกติ";
 
-/// "Name" or "Name-index" for an element of a control array.
-std::string elementId(std::string_view name, int index)
+/// The text that tells @p net to a screen reader.
+std::string wireText(const form::MainForm &form, int net)
 {
-    std::string id(name);
-    if (index >= 0)
-        id += '-' + std::to_string(index);
-    return id;
-}
-
-void listen(val target, const char *event, const char *handler)
-{
-    target.call<void>("addEventListener", std::string(event), val::module_property(handler));
-}
-
-/// The on-screen keyboard of the operand boxes: digits and the decimal
-/// point. A phone's decimal pad has no minus sign (iOS) and no letters:
-/// the numbers of the circuit, 0 to 15, need neither, and a letter reads
-/// as 0 anyway; a hardware keyboard still types them.
-constexpr const char *OperandKeyboard = "decimal";
-
-/// The data: URLs of the pictures, by asset name, from the page's data block.
-val pictureSources()
-{
-    return val::global("JSON").call<val>("parse", byId("pictures")["textContent"]);
+    return form::wireAccessibleName(net) + " " + form.wireValueText(net);
 }
 
 } // namespace
 
+// The page's markup (web/markup.h) holds the window as it is when the form
+// has loaded: the program finds its elements and writes only what changes
+// after that.
 Page::Page()
-    : Page(pictureSources())
-{
-}
-
-Page::Page(val pictures)
     : m_form(*this)
     , m_root(byId("form"))
-    , m_canvas(appendElement(m_root, "canvas"))
-    , m_surface(m_form,
-                [this] {
-                    m_canvas.set("id", std::string("surface"));
-                    setAttribute(m_canvas, "role", "group");
-                    setAttribute(m_canvas, "aria-label", form::SurfaceAccessibleName);
-                    return m_canvas;
-                }())
-    , m_link(val::null())
-    , m_icon(val::null())
+    , m_canvas(byId("surface"))
+    , m_surface(m_form, m_canvas)
+    , m_link(byId(layout::Labels[std::size_t(layout::CreditsLink)].name))
     , m_status(byId("status"))
-    , m_credits(byId("about"), pictures)
+    , m_touchLink(byId("touch-" + std::string(layout::Labels[layout::CreditsLink].name)))
+    , m_credits(byId("about"))
+    , m_pictures(layout::Pictures.size(), val::undefined())
+    , m_items(std::size_t(wireItem(layout::NetCount) + 1), val::undefined())
 {
-    val document = web::document();
-    // The window's caption: the document's title and the title bar above
-    // the window. The file's own title says the same, so that a screen
-    // reader that names the page as it loads, before this runs, says it too.
-    document.set("title", std::string(layout::MainCaption));
-    // The title bar is the page's heading; the window's controls need no
-    // group of their own, which a reader would name with the same words.
-    setText(byId("caption"), layout::MainCaption);
-    m_icon = appendElement(document["head"], "link");
-    m_icon.set("rel", std::string("icon"));
-    m_icon.set("href", pictures["window_icon"]);
-    describeSurface();
-
-    // The picture boxes above the canvas, a later one above an earlier one.
-    for (int i = 0; i < int(layout::Pictures.size()); ++i) {
-        const layout::PictureSpec &spec = layout::Pictures[std::size_t(i)];
-        val image = appendElement(m_root, "img");
-        image.set("id", elementId(spec.name, spec.index));
-        image.set("src", pictures[std::string(layout::assetSpec(spec.asset).name)]);
-        image.set("alt", form::pictureAccessibleName(i));
-        image.set("draggable", false);
-        place(image, layout::pictureRect(i));
-        image.set("hidden", !m_form.isPictureVisible(i));
-        m_pictures.push_back(image);
-    }
-    // The text boxes and buttons above them, in tab order, then the credits
-    // link, which the keyboard reaches last.
-    for (int i = 0; i < int(layout::Widgets.size()); ++i) {
-        const layout::WidgetSpec &spec = layout::Widgets[std::size_t(i)];
-        val widget = val::null();
-        if (spec.kind == layout::WidgetKind::TextBox) {
-            widget = appendElement(m_root, "input");
-            widget.set("type", std::string("text"));
-            // No maxLength: a browser counts it in UTF-16 units and in
-            // clusters of its own; input() keeps whole characters.
-            widget.set("autocomplete", std::string("off"));
-            widget.set("spellcheck", false);
-            widget.set("inputMode", std::string(OperandKeyboard));
-            setAttribute(widget, "aria-label", form::widgetAccessibleName(i));
-            listen(widget, "input", "adderSimInput");
-            listen(widget, "compositionend", "adderSimInput");
-        } else {
-            widget = appendElement(m_root, "button");
-            widget.set("type", std::string("button"));
-            captionButton(widget, spec.caption, spec.font, layout::widgetRect(i));
-            listen(widget, "click", "adderSimClick");
-        }
-        widget.set("id", std::string(spec.name));
-        setStyle(widget, "font", cssFont(spec.font));
-        place(widget, layout::widgetRect(i));
-        m_widgets.push_back(widget);
-    }
-    m_link = appendElement(m_root, "span");
-    const layout::LabelSpec &link = layout::Labels[std::size_t(layout::CreditsLink)];
-    m_link.set("id", std::string(link.name));
-    m_link.set("tabIndex", 0);
-    setAttribute(m_link, "role", "button");
-    setAttribute(m_link, "aria-label", form::labelAccessibleName(layout::CreditsLink));
-    place(m_link, layout::labelRect(layout::CreditsLink));
-    listen(m_link, "click", "adderSimClick");
-    // A click or tap on the link leaves the keyboard where it was, as a
-    // click on a desktop label does: the credits box, a modal dialog, gives
-    // it back to that control when it closes.
-    listen(m_link, "mousedown", "adderSimKeepFocus");
-    listen(m_credits.closeButton(), "click", "adderSimClick");
-    buildTouchBar();
-
-    forward([&] { m_form.Form_Load(); });
+    for (const layout::WidgetSpec &spec : layout::Widgets)
+        m_widgets.push_back(byId(spec.name));
+    for (int widget : {Text1, Text2, Command1, Command2, Command3, Command4})
+        m_touchWidgets.push_back(
+            byId("touch-" + std::string(layout::Widgets[std::size_t(widget)].name)));
+    m_form.Form_Load();
+    // What the form changed as it loaded is in the markup already, and the
+    // canvas is painted whole when it is first backed (resized()).
+    m_form.takeChanges();
+    for (int net = 1; net <= layout::NetCount; ++net)
+        m_wireTexts[std::size_t(net - 1)] = wireText(m_form, net);
     m_widgets[Text1].call<void>("focus");
 }
 
 Page::~Page()
 {
-    m_root.set("textContent", std::string());
-    m_touch.set("textContent", std::string());
-    m_icon.call<void>("remove");
     setText(m_status, "");
-}
-
-// The touch bar under the window, shown on a coarse pointer only: the two
-// boxes, the four buttons and the credits link of the window as controls a
-// finger can hit, each the same control as its original (the same caption
-// and name, the same enabled state, the same handler of the form), while the
-// window draws as it does.
-void Page::buildTouchBar()
-{
-    for (int widget : {Text1, Text2, Command1, Command2, Command3, Command4}) {
-        const layout::WidgetSpec &spec = layout::Widgets[std::size_t(widget)];
-        val control = val::null();
-        if (spec.kind == layout::WidgetKind::TextBox) {
-            control = appendElement(m_touch, "input");
-            control.set("type", std::string("text"));
-            control.set("maxLength", spec.maxLength);
-            control.set("autocomplete", std::string("off"));
-            control.set("spellcheck", false);
-            control.set("inputMode", std::string(OperandKeyboard));
-            setAttribute(control, "aria-label", form::widgetAccessibleName(widget));
-            listen(control, "input", "adderSimInput");
-            listen(control, "compositionend", "adderSimInput");
-        } else {
-            control = appendElement(m_touch, "button");
-            control.set("type", std::string("button"));
-            setText(control, spec.caption);
-            control.set("disabled", !m_form.isEnabled(widget));
-            listen(control, "click", "adderSimClick");
-        }
-        control.set("id", "touch-" + std::string(spec.name));
-        m_touchWidgets.push_back(control);
-    }
-    m_touchLink = appendElement(m_touch, "button");
-    m_touchLink.set("type", std::string("button"));
-    m_touchLink.set("id", "touch-" + std::string(layout::Labels[layout::CreditsLink].name));
-    setText(m_touchLink, form::utf8(m_form.caption(layout::CreditsLink)));
-    setAttribute(m_touchLink, "aria-label", form::labelAccessibleName(layout::CreditsLink));
-    listen(m_touchLink, "click", "adderSimClick");
-    listen(m_touchLink, "mousedown", "adderSimKeepFocus");
 }
 
 /// The touch bar's control for @p widget of the window, or null.
@@ -224,62 +88,44 @@ val Page::touchControl(int widget) const
     return val::null();
 }
 
-// What the canvas shows, for a screen reader, as the desktop's surface
-// tells it: each label with its caption, each ring while it shows, each
-// wire with its value. The canvas's own content is not drawn.
-// The decorations are left out; the stages' block areas, which name the
-// groups of gates, come after what the window shows, so that a reader meets
-// the numbers first. The credits label is told by its link.
-void Page::describeSurface()
+val Page::picture(int picture)
 {
-    val document = web::document();
-    for (int i = 0; i < int(layout::Labels.size()); ++i)
-        m_labelItems.push_back(document.call<val>("createElement", std::string("p")));
-    for (bool blocks : {false, true})
-        for (int i = 0; i < int(layout::Labels.size()); ++i)
-            if (!isDecoration(i) && i != layout::CreditsLink &&
-                (layout::Labels[std::size_t(i)].layer == layout::Layer::Block) == blocks)
-                m_canvas.call<void>("appendChild", m_labelItems[std::size_t(i)]);
-    for (int i = 0; i < int(layout::Shapes.size()); ++i) {
-        if (isFrame(i)) {
-            m_shapeItems.push_back(val::null());
-            continue;
-        }
-        val ring = appendElement(m_canvas, "p");
-        setAttribute(ring, "role", "img");
-        setAttribute(ring, "aria-label", form::shapeAccessibleName(i));
-        m_shapeItems.push_back(ring);
+    val &element = m_pictures[std::size_t(picture)];
+    if (element.isUndefined()) {
+        const layout::PictureSpec &spec = layout::Pictures[std::size_t(picture)];
+        element = byId(spec.index < 0 ? std::string(spec.name)
+                                      : std::string(spec.name) + '-' + std::to_string(spec.index));
     }
-    for (int net = 1; net <= layout::NetCount; ++net) {
-        val wire = appendElement(m_canvas, "p");
-        setAttribute(wire, "role", "img");
-        m_wireItems.push_back(wire);
-    }
-    for (int i = 0; i < int(layout::Labels.size()); ++i)
-        describeLabel(i);
-    for (int i = 0; i < int(layout::Shapes.size()); ++i)
-        if (!isFrame(i))
-            m_shapeItems[std::size_t(i)].set("hidden", !m_form.isShapeVisible(i));
-    for (int net = 1; net <= layout::NetCount; ++net)
-        describeWire(net);
+    return element;
+}
+
+// The canvas's children tell a screen reader what it shows (web/markup.h);
+// each is found the first time it changes.
+val Page::surfaceItem(int child)
+{
+    val &element = m_items[std::size_t(child)];
+    if (element.isUndefined())
+        element = m_canvas["children"][child];
+    return element;
 }
 
 void Page::describeLabel(int label)
 {
-    setText(m_labelItems[std::size_t(label)],
-            form::labelDescription(label, form::utf8(m_form.caption(label))));
+    if (hasSurfaceItem(label))
+        setText(surfaceItem(labelItem(label)),
+                form::labelDescription(label, form::utf8(m_form.caption(label))));
 }
 
 // By the value the form gives its net (before anything has written it, a red
 // wire has no value yet); only a changed text is written.
 void Page::describeWire(int net)
 {
-    std::string text = form::wireAccessibleName(net) + " " + m_form.wireValueText(net);
+    std::string text = wireText(m_form, net);
     std::string &told = m_wireTexts[std::size_t(net - 1)];
     if (text == told)
         return;
     told = std::move(text);
-    setAttribute(m_wireItems[std::size_t(net - 1)], "aria-label", told);
+    setAttribute(surfaceItem(wireItem(net)), "aria-label", told);
 }
 
 template <typename Handler> void Page::forward(Handler handler)
@@ -296,12 +142,12 @@ void Page::applyChanges()
         describeLabel(label);
     for (int shape : changes.shapes)
         if (!isFrame(shape))
-            m_shapeItems[std::size_t(shape)].set("hidden", !m_form.isShapeVisible(shape));
+            surfaceItem(ringItem(shape)).set("hidden", !m_form.isShapeVisible(shape));
     // A net can gain its value without a change of colour.
     for (int net = 1; net <= layout::NetCount; ++net)
         describeWire(net);
     for (int picture : changes.pictures)
-        m_pictures[std::size_t(picture)].set("hidden", !m_form.isPictureVisible(picture));
+        this->picture(picture).set("hidden", !m_form.isPictureVisible(picture));
     // Buttons that become enabled first, so that the focus of a button that
     // disables itself can move to one of them.
     for (int widget : changes.buttons)
@@ -381,11 +227,10 @@ void Page::input(val event)
         forward([&] { m_form.Text2_Change(box.text); });
 }
 
-void Page::click(val event)
+void Page::click(val target)
 {
     if (m_ended)
         return;
-    const val target = event["currentTarget"];
     if (target == m_link || target == m_touchLink) {
         forward([&] { m_form.labelClicked(layout::CreditsLink); });
         return;
@@ -411,6 +256,15 @@ void Page::click(val event)
         });
         return;
     }
+}
+
+// A click or tap on the link leaves the keyboard where it was, as a click on
+// a desktop label does: the credits box, a modal dialog, gives it back to that
+// control when it closes.
+void Page::pointerDown(val event, val target)
+{
+    if (target == m_link || target == m_touchLink)
+        event.call<void>("preventDefault");
 }
 
 void Page::keyDown(val event)

@@ -16,8 +16,9 @@ namespace web {
 /// The window "main" in the page: the canvas of the diagram, an image for
 /// each picture box, an input for each text box, a button for each command
 /// button and a focusable element over the credits link, all placed from
-/// the layout tables in #form. It forwards every event to the form and shows
-/// what the form changed, as the desktop does.
+/// the layout tables in #form by the page's markup (web/markup.h), which
+/// shows the window as it is when the form has loaded. It forwards every
+/// event to the form and shows what the form changed, as the desktop does.
 class Page final : public form::WindowSystem {
 public:
     Page();
@@ -32,7 +33,11 @@ public:
     // The events of the page's elements.
     void input(emscripten::val event);
     void keyDown(emscripten::val event);
-    void click(emscripten::val event);
+    /// A press of @p target: a control of the window, of the touch bar or of
+    /// the credits box; any other is not the window's.
+    void click(emscripten::val target);
+    /// A pointer pressed on @p target, before its click.
+    void pointerDown(emscripten::val event, emscripten::val target);
     /// The window's size or device pixel ratio changed, or the fit mode.
     void resized();
     /// The mode at the start: fit when the fragment says so or the window
@@ -50,18 +55,16 @@ public:
     void showCredits() override;
 
 private:
-    /// @p pictures: the data: URL of each picture by its asset's name.
-    explicit Page(emscripten::val pictures);
     /// Runs @p handler of the form, then shows what it changed.
     template <typename Handler> void forward(Handler handler);
     void applyChanges();
     void moveFocusFrom(int widget, const std::vector<emscripten::val> &set);
-    void buildTouchBar();
     emscripten::val touchControl(int widget) const;
+    emscripten::val picture(int picture);
+    emscripten::val surfaceItem(int child);
     bool windowFits() const;
     void announce();
     bool creditsOpen() const;
-    void describeSurface();
     void describeLabel(int label);
     void describeWire(int net);
 
@@ -69,21 +72,19 @@ private:
     emscripten::val m_root;
     emscripten::val m_canvas;
     CanvasSurface m_surface;
-    std::vector<emscripten::val> m_pictures;
     std::vector<emscripten::val> m_widgets; // in the order of Widgets
     emscripten::val m_link;
-    emscripten::val m_icon;
     emscripten::val m_status;
     // The touch bar: twins of Text1, Text2 and Command1-Command4, and of the
     // credits link.
     emscripten::val m_touch = byId("touch");
     std::vector<emscripten::val> m_touchWidgets;
-    emscripten::val m_touchLink = emscripten::val::null();
+    emscripten::val m_touchLink;
     CreditsDialog m_credits;
-    // The canvas's content for a screen reader: by label, shape and net.
-    std::vector<emscripten::val> m_labelItems;
-    std::vector<emscripten::val> m_shapeItems;
-    std::vector<emscripten::val> m_wireItems;
+    // Found when first written: the picture boxes, and the canvas's children
+    // for a screen reader (undefined until then).
+    std::vector<emscripten::val> m_pictures;
+    std::vector<emscripten::val> m_items;
     std::vector<std::string> m_wireTexts = std::vector<std::string>(layout::NetCount);
     double m_ratio = 0; // device pixels to a CSS pixel that the canvas was last backed for
     bool m_fit = false;
