@@ -13,7 +13,7 @@
 #include <memory>
 
 // The page's events reach the program through one function, adderSimEvent(),
-// with their kind: delegated listeners on the document for the controls of
+// with their kind: listeners on the document for the controls of
 // the window, of its touch bar and of the credits box (the pressed control
 // is the nearest button, or element acting as one, round the event's
 // target), the window's own events, and the moments of the start-up.
@@ -23,16 +23,18 @@ EM_JS(void, adderSimListen, (), {
     const on = (kind, event, target) => Module["adderSimEvent"](kind, event, target);
     const control = event =>
         event.target instanceof Element ? event.target.closest("button, [role=button]") : null;
+    // In the capture phase: an event reaches the program whether it bubbles or
+    // not, as one that a script makes (new Event("input")) does not.
     for (const type of ["input", "compositionend"])
-        document.addEventListener(type, event => on(kinds.Input, event, event.target));
+        document.addEventListener(type, event => on(kinds.Input, event, event.target), true);
     document.addEventListener("keydown", event => on(kinds.KeyDown, event, event.target));
     const pressed = kind => event => {
         const target = control(event);
         if (target)
             on(kind, event, target);
     };
-    document.addEventListener("mousedown", pressed(kinds.PointerDown));
-    document.addEventListener("click", pressed(kinds.Click));
+    document.addEventListener("mousedown", pressed(kinds.PointerDown), true);
+    document.addEventListener("click", pressed(kinds.Click), true);
     window.addEventListener("resize", event => on(kinds.Resize, event, null));
     window.addEventListener("hashchange", event => on(kinds.HashChange, event, null));
     document.getElementById("fit").addEventListener("click", event => on(kinds.Fit, event, null));
