@@ -1,12 +1,15 @@
 #include "operands/number_routines.h"
 
 #include <fast_float/fast_float.h>
+#ifndef __EMSCRIPTEN__
 #include <fmt/compile.h>
+#endif
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -326,8 +329,17 @@ std::string Number_Text(double x)
     // d.dddddddddddddde+XX: the 15 significant digits, rounded from the exact binary
     // value (a tie to even), and the exponent.
     char scientific[40];
+#ifdef __EMSCRIPTEN__
+    // emscripten's C library has the C locale alone, whose printf writes the same
+    // digits, exactly rounded; fmt's own code would be a sixth of the page's wasm.
+    const int written = std::snprintf(scientific, sizeof scientific, "%.14e", x);
+    const std::string_view text(scientific, std::size_t(written));
+#else
+    // fmt, since printf would follow the locale that Qt sets: "1,5e+00" under a
+    // decimal comma.
     const auto written = fmt::format_to_n(scientific, sizeof scientific, FMT_COMPILE("{:.14e}"), x);
     const std::string_view text(scientific, written.size);
+#endif
     const bool negative = text.front() == '-';
     const std::size_t first = negative ? 1 : 0;
     const std::size_t e = text.find('e');
