@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """Builds the one offline HTML file of the page.
 
-    inline_page.py TEMPLATE SCRIPT STYLE FONT LICENCES MARKUP OUTPUT PICTURE...
+    inline_page.py TEMPLATE SCRIPT WASM STYLE FONT LICENCES MARKUP OUTPUT PICTURE...
 
-Puts into TEMPLATE the JavaScript that emscripten wrote (SCRIPT, the wasm
-inlined as base64) as an inline script; the style sheet STYLE with an
+Puts into TEMPLATE the JavaScript that emscripten wrote (SCRIPT) as an inline
+script, after the wasm WASM packed with gzip and written in base64 in
+adderSimPackedWasm, which the script unpacks (instantiate.js); the style sheet STYLE with an
 @font-face of FONT (the embedded Thai font as WOFF2) as a data: URL; the
 licence texts of the files LICENCES (separated by ":"), which travel with
 the program and its font; and MARKUP, the page's static markup (which
@@ -17,6 +18,7 @@ data: URLs: no request of any kind.
 """
 
 import base64
+import gzip
 import hashlib
 import html
 import json
@@ -68,12 +70,17 @@ def markup_parts(markup_path, picture_paths):
              for name, piece in markup.items()}, style)
 
 
-def main(template_path, script_path, style_path, font_path, licence_paths, markup_path,
+def main(template_path, script_path, wasm_path, style_path, font_path, licence_paths, markup_path,
          output_path, *picture_paths):
     with open(template_path, encoding="utf-8") as f:
         template = f.read()
     with open(script_path, encoding="utf-8") as f:
         script = f.read()
+    with open(wasm_path, "rb") as f:
+        # The same bytes for the same wasm: no time or name in the gzip header.
+        packed = gzip.compress(f.read(), compresslevel=9, mtime=0)
+    script = (f'var adderSimPackedWasm = "{base64.b64encode(packed).decode("ascii")}";\n'
+              + script)
     with open(style_path, encoding="utf-8") as f:
         style = f.read()
 
@@ -109,6 +116,6 @@ def main(template_path, script_path, style_path, font_path, licence_paths, marku
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 9:
+    if len(sys.argv) < 10:
         sys.exit(__doc__)
     main(*sys.argv[1:])

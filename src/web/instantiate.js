@@ -1,22 +1,33 @@
-// Runs before emscripten's start-up code. The wasm is inlined as a base64 data: URL
-// (SINGLE_FILE); emscripten 3.1.6 would fetch() that URL in a browser, which the page's
-// policy forbids (it allows no connect-src), and only then decode it. This compiles the
-// decoded bytes straight away instead: no request of any kind. A browser that decodes
-// base64 itself (Uint8Array.fromBase64) does it in a fraction of the time of
-// emscripten's loop over atob's characters, which the others keep.
-function adderSimWasmBytes() {
-  if (typeof Uint8Array.fromBase64 === 'function' && wasmBinaryFile.startsWith(dataURIPrefix))
-    return Uint8Array.fromBase64(wasmBinaryFile.slice(dataURIPrefix.length));
-  return getBinary(wasmBinaryFile);
+// Runs before emscripten's start-up code. The wasm comes inlined in the page, packed
+// with gzip and written in base64 (adderSimPackedWasm, which inline_page.py puts
+// before this script): a third of the text the browser would otherwise read and
+// parse as script. This unpacks it with the browser's own gzip (DecompressionStream)
+// and compiles it: no request of any kind, which the page's policy forbids anyway.
+// A browser that decodes base64 itself (Uint8Array.fromBase64) does it in a fraction
+// of the time of a loop over atob's characters, which the others keep.
+function adderSimPackedBytes() {
+  if (typeof Uint8Array.fromBase64 === 'function')
+    return Uint8Array.fromBase64(adderSimPackedWasm);
+  const text = atob(adderSimPackedWasm);
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; ++i)
+    bytes[i] = text.charCodeAt(i);
+  return bytes;
 }
 
 Module['instantiateWasm'] = function (imports, receiveInstance) {
-  WebAssembly.instantiate(adderSimWasmBytes(), imports).then(
-    function (output) {
-      receiveInstance(output['instance']);
-    },
-    function (reason) {
-      err('the wasm did not compile: ' + reason);
-    });
+  const unpacked = new Response(adderSimPackedBytes()).body.pipeThrough(
+    new DecompressionStream('gzip'));
+  new Response(unpacked).arrayBuffer()
+    .then(function (bytes) {
+      return WebAssembly.instantiate(bytes, imports);
+    })
+    .then(
+      function (output) {
+        receiveInstance(output['instance']);
+      },
+      function (reason) {
+        err('the wasm did not compile: ' + reason);
+      });
   return {};
 };
