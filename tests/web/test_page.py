@@ -462,6 +462,9 @@ class PageTest(browsers.PageTestCase):
         self.assertFalse(self.script("return document.getElementById('about').open"))
 
     def test_command4_ends_the_program_as_far_as_a_page_can(self):
+        told = ("return [...document.getElementById('surface').children].map("
+                "p => [p.textContent, p.getAttribute('aria-label'), p.hidden])")
+        fresh = self.script(told)
         self.type_into("Text1", "7")
         self.type_into("Text2", "1")
         self.click("Command4")
@@ -481,6 +484,8 @@ class PageTest(browsers.PageTestCase):
         self.assertEqual(self.browser.value("Text1", "value"), "")
         self.assertFalse(self.browser.enabled("Command3"))
         self.assertEqual(self.pixel(px(1770), px(720)), RED)
+        # What the canvas tells a screen reader is as at the first start.
+        self.assertEqual(self.script(told), fresh)
         # One of everything, as at the first start: the credits box opens with one
         # set of its controls, and its close button closes it.
         self.click("Label4")
