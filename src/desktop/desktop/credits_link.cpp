@@ -1,8 +1,5 @@
 #include "desktop/credits_link.h"
 
-#include "desktop/command_button.h"
-
-#include <QKeyEvent>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
@@ -23,15 +20,6 @@ void CreditsLink::paintEvent(QPaintEvent *)
     QStyleOptionFocusRect option;
     option.initFrom(this);
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
-}
-
-void CreditsLink::keyPressEvent(QKeyEvent *event)
-{
-    if (isEnterPress(*event)) {
-        click();
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
 }
 
 } // namespace desktop
