@@ -13,7 +13,7 @@ namespace layout {
 /// The ten picture assets in the order of the Asset enum, with their sizes in
 /// pixels; a picture box takes the size of its asset.
 // clang-format off
-inline constexpr std::array<AssetSpec, 10> Assets{{
+inline constexpr auto Assets = std::to_array<AssetSpec>({
     {Asset::AndIcon, "and_icon", 15, 13},
     {Asset::OrIcon, "or_icon", 15, 14},
     {Asset::NotIcon, "not_icon", 17, 13},
@@ -24,7 +24,7 @@ inline constexpr std::array<AssetSpec, 10> Assets{{
     {Asset::Arrow1, "arrow_1", 100, 46},
     {Asset::WindowIcon, "window_icon", 32, 32},
     {Asset::CreditsPhoto, "credits_photo", 106, 121},
-}};
+});
 // clang-format on
 
 /// The name and pixel size of an asset.

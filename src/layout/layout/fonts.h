@@ -19,9 +19,9 @@ inline constexpr std::string_view DesignFamily = "MS Sans Serif";
 /// Sans Serif and Tahoma carry Thai on Windows, Leelawadee UI on newer
 /// Windows, Thonburi on macOS; Loma is the Linux family designed after them,
 /// then the common fallbacks.
-inline constexpr std::array<std::string_view, 9> PreferredFamilies{
-    "Microsoft Sans Serif", "Tahoma", "Leelawadee UI",     "Loma", "Thonburi",
-    "Noto Sans Thai",       "Garuda", "Noto Sans Thai UI", "Waree"};
+inline constexpr auto PreferredFamilies = std::to_array<std::string_view>(
+    {"Microsoft Sans Serif", "Tahoma", "Leelawadee UI", "Loma", "Thonburi", "Noto Sans Thai",
+     "Garuda", "Noto Sans Thai UI", "Waree"});
 
 /// The family of the Thai font compiled into the program (a cut-down Noto
 /// Sans Thai UI): the last substitute, for a machine without a Thai font.

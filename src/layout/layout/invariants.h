@@ -53,7 +53,7 @@ inline constexpr std::array<int, NetCount + 1> ExpectedSegmentCounts{
     3, 4, 1, 4, 3, 3, 2,          //
 };
 
-inline constexpr std::array<int, 7> SingleLineNets{4, 8, 14, 25, 30, 42, 53};
+inline constexpr auto SingleLineNets = std::to_array({4, 8, 14, 25, 30, 42, 53});
 
 constexpr bool isSingleLineNet(int net)
 {
@@ -223,13 +223,15 @@ constexpr bool namesUnique()
 } // namespace detail
 
 static_assert(detail::assetsInEnumOrder(), "Assets must follow the order of enum Asset");
+static_assert(Assets.size() == std::size_t(Asset::CreditsPhoto) + 1, "a row for each asset");
 static_assert(detail::labelsSortedByLayer(), "Labels must be sorted by layer (painting order)");
 
-static_assert(Segments.size() == 209);
 static_assert(detail::segmentsInOrder(),
               "segments: nets 1 to 57 in order, indices from 0, -1 for the single lines");
 static_assert(detail::segmentCountsMatch(), "wrong number of segments in a wire group");
-static_assert(detail::singleLineGroups() == 7 && detail::arrayGroups() == 50);
+static_assert(detail::singleLineGroups() == int(detail::SingleLineNets.size()) &&
+                  detail::arrayGroups() == NetCount - int(detail::SingleLineNets.size()),
+              "a wire group for each net, an array unless it is a single line");
 
 static_assert(Shapes.size() == std::size_t(FirstCircle + CircleCount));
 static_assert(detail::circlesWellFormed(), "circles are magenta ellipses, 2 pixels wide");
@@ -237,9 +239,10 @@ static_assert(detail::circlesInHidingOrder(), "circles: CC001 to CC048, then Cir
 static_assert(detail::circlesRingTheNetlistsGates(), "one circle for each gate of the netlist");
 
 static_assert(Pictures.size() == std::size_t(GateIconCount) + detail::ZoomPictures.size());
-static_assert(detail::gateIconsOf(Asset::AndIcon) == 29);
-static_assert(detail::gateIconsOf(Asset::OrIcon) == 13);
-static_assert(detail::gateIconsOf(Asset::NotIcon) == 7);
+static_assert(detail::gateIconsOf(Asset::AndIcon) == model::gatesOf(model::GateKind::And) &&
+                  detail::gateIconsOf(Asset::OrIcon) == model::gatesOf(model::GateKind::Or) &&
+                  detail::gateIconsOf(Asset::NotIcon) == model::gatesOf(model::GateKind::Not),
+              "an icon of its kind for each gate of the netlist");
 static_assert(detail::repeatedIconsNamedRight(), "Picture K repeats as Picture(39-K)");
 
 static_assert(findLabel("Label49", 0) >= 0 && findLabel("Label49", 2) >= 0);
@@ -311,6 +314,5 @@ static_assert(detail::stepCirclesFound(), "every step's circle is a highlight ci
 static_assert(detail::clickableLabels() == 1 && CreditsLink == label("Label4"),
               "Label4 is the one clickable label");
 static_assert(detail::operandRowsAreBitBoxes());
-static_assert(Pictures.size() - detail::ZoomPictures.size() == std::size_t(model::GateCount));
 
 } // namespace layout

@@ -22,11 +22,6 @@ constexpr ShapeSpec circle(std::string_view name, int left, int top, int width, 
 
 } // namespace detail
 
-/// Position in Shapes of the first highlight circle.
-inline constexpr int FirstCircle = 4;
-/// The number of highlight circles, one per gate.
-inline constexpr int CircleCount = model::GateCount;
-
 /// The frames, the zoom panel's focus and the highlight circles. The circles
 /// come in the order in which they are hidden: CC001 to CC048, then
 /// Circle_Loop (the circle of step 9).
@@ -92,6 +87,19 @@ inline constexpr auto Shapes = std::to_array<ShapeSpec>({
     detail::circle("Circle_Loop", 2820, 1980, 465, 405),
 });
 // clang-format on
+
+/// The number of highlight circles, one per gate.
+inline constexpr int CircleCount = model::GateCount;
+
+/// Position in Shapes of the first highlight circle: the first shape that
+/// rings a gate of the netlist. The other circles follow it.
+inline constexpr int FirstCircle = [] {
+    for (std::size_t i = 0; i < Shapes.size(); ++i)
+        for (const model::Gate_Step &row : model::Netlist)
+            if (row.circle == Shapes[i].name)
+                return int(i);
+    return -1;
+}();
 
 /// The names of the highlight circles in the order in which they are hidden.
 inline constexpr std::array<std::string_view, CircleCount> CircleNames = [] {
