@@ -23,7 +23,7 @@ struct Gate_Step {
 
 inline constexpr int GateCount = 49;
 /// The step after the last gate: it shows the decimal answer.
-inline constexpr int AnswerStep = 50;
+inline constexpr int AnswerStep = GateCount + 1;
 
 /// Operand bits 0 to 3 of the first and the second addend: operand entry
 /// writes them, no gate does.
