@@ -5,15 +5,17 @@
 
 Puts into TEMPLATE the JavaScript that emscripten wrote (SCRIPT) as an inline
 script, after the wasm WASM packed with gzip and written in base64 in
-adderSimPackedWasm, which the script unpacks (instantiate.js); the style sheet STYLE with an
-@font-face of FONT (the embedded Thai font as WOFF2) as a data: URL; the
+adderSimPackedWasm, which the script unpacks (instantiate.js); the style sheet
+STYLE with an @font-face of FONT (the embedded Thai font as WOFF2, of the
+family that the environment's ADDER_SIM_THAI_FONT_FAMILY names) as a data:
+URL; the
 licence texts of the files LICENCES (separated by ":"), which travel with
 the program and its font; and MARKUP, the page's static markup (which
 page_markup writes as JSON), in its places (@MARKUP_NAME@ for its piece
 "name"), the rules that place its elements at the end of the style sheet, and
 each picture "{{picture:NAME}}" in it as a data: URL of the file NAME.svg
-among the PICTURE files. It writes a Content-Security-Policy that allows that script and that style alone,
-by their hashes, the compiling of the script's wasm, and images and fonts of
+among the PICTURE files. It writes a Content-Security-Policy that allows that
+script and that style alone, by their hashes, the compiling of the script's wasm, and images and fonts of
 data: URLs: no request of any kind.
 """
 
@@ -26,8 +28,9 @@ import os
 import re
 import sys
 
-# The embedded font's family: the last of the families the page asks for.
-FONT_FAMILY = "adder-sim Thai"
+# The variable that names the embedded font's family, the last of the families the
+# page asks for: the name under which ThaiFont.cmake builds the font.
+FONT_FAMILY_VARIABLE = "ADDER_SIM_THAI_FONT_FAMILY"
 
 # Every fetch, image, font, style sheet, frame and so on falls under default-src; the
 # base URL and form targets do not, so they are closed as well. 'wasm-unsafe-eval'
@@ -92,7 +95,10 @@ def main(template_path, script_path, wasm_path, style_path, font_path, licence_p
         sys.exit(f"{style_path} contains </style: it cannot be inlined as it is")
 
     markup, markup_style = markup_parts(markup_path, picture_paths)
-    style = (f'@font-face {{ font-family: "{FONT_FAMILY}"; '
+    family = os.environ.get(FONT_FAMILY_VARIABLE)
+    if not family:
+        sys.exit(f"{FONT_FAMILY_VARIABLE}, the family of {font_path}, is not set")
+    style = (f'@font-face {{ font-family: "{family}"; '
              f'src: url("{data_url(font_path, "font/woff2")}") format("woff2"); '
              'font-display: block; }\n' + style + markup_style)
 

@@ -5,6 +5,7 @@
 #include "form/main_form.h"
 #include "form/text.h"
 #include "layout/credits_box.h"
+#include "web/colours.h"
 #include "web/fonts.h"
 #include "web/small_text.h"
 
@@ -205,14 +206,15 @@ std::string touchBar(const form::MainForm &form, std::string &css)
 
 namespace credits = layout::credits;
 
-// A label of the credits box at its design place, its text on one line.
-Element creditsLabel(const credits::Box &box, std::string_view text, const char *colour)
+// A label of the credits box at its design place, in its colour, its text on
+// one line.
+Element creditsLabel(const credits::Box &box, std::string_view text)
 {
     Element element("span", "about-" + std::string(box.name));
     const layout::PixelRect design = box.pixels();
     place(element, design);
     drawSmallText(element, CreditsFont, design.width, design.height);
-    element.style("color", colour).text(std::string(text));
+    element.style("color", cssColour(box.fore)).text(std::string(text));
     return element;
 }
 
@@ -245,10 +247,10 @@ std::string creditsBox(std::string &css)
     pictureBox.append(std::move(photo));
     // Over the foot of the photograph, inside the picture box; it sizes
     // itself to its text (see CreditsDialog::fitThaiName()).
-    pictureBox.append(creditsLabel(credits::Label1, form::TeamNameThai, "#ff0000"));
+    pictureBox.append(creditsLabel(credits::Label1, form::TeamNameThai));
     pictureBox.lastChild().style("width", "auto");
 
-    Element latinName = creditsLabel(credits::Label2, "", "#000000");
+    Element latinName = creditsLabel(credits::Label2, "");
     Element prefix("span");
     prefix.attribute("class", "unseen").text(std::string(form::CreditsLatinNamePrefix));
     Element latin("span");
@@ -262,8 +264,8 @@ std::string creditsBox(std::string &css)
 
     std::string html;
     for (const Element &element :
-         {pictureBox, latinName, creditsLabel(credits::Label3, form::PageContactHelp, "#000000"),
-          creditsLabel(credits::Label4, form::PageContactManual, "#000000"),
+         {pictureBox, latinName, creditsLabel(credits::Label3, form::PageContactHelp),
+          creditsLabel(credits::Label4, form::PageContactManual),
           creditsText(credits::Text1, form::CreditsText1Name), close,
           creditsText(credits::Text2, form::CreditsText2Name)})
         html += element.html(css);
