@@ -15,13 +15,12 @@ function adderSimPackedBytes() {
   return bytes;
 }
 
+// The wasm is compiled as it is unpacked, off the page's own thread.
 Module['instantiateWasm'] = function (imports, receiveInstance) {
   const unpacked = new Response(adderSimPackedBytes()).body.pipeThrough(
     new DecompressionStream('gzip'));
-  new Response(unpacked).arrayBuffer()
-    .then(function (bytes) {
-      return WebAssembly.instantiate(bytes, imports);
-    })
+  WebAssembly.instantiateStreaming(
+    new Response(unpacked, {headers: {'Content-Type': 'application/wasm'}}), imports)
     .then(
       function (output) {
         receiveInstance(output['instance']);
