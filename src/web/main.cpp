@@ -42,10 +42,26 @@ EM_JS(void, adderSimListen, (), {
         "click", event => on(kinds.Restart, event, null));
     // A moment to come: a function that tells it.
     Module["adderSimLater"] = kind => () => on(kind, null, null);
+    // When the page finished loading, for the moment of the first focus.
+    Module["adderSimLoaded"] = document.readyState === "complete" ? performance.now() : null;
+    if (Module["adderSimLoaded"] === null)
+        window.addEventListener("load", () => Module["adderSimLoaded"] = performance.now());
     // What a new start of the program puts back: the window and its touch
     // bar as the markup has them.
     Module["adderSimPristine"] = ["form", "touch"].map(
         id => document.getElementById(id).cloneNode(true));
+});
+
+// Tells the program of the moment to take the focus: @p ms after the page
+// finished loading (at once if that is past).
+EM_JS(void, adderSimFocusAfterLoad, (int ms), {
+    const focus = Module["adderSimLater"](Module["AdderSimEvent"].Focus);
+    const wait = () =>
+        setTimeout(focus, Math.max(0, Module["adderSimLoaded"] + ms - performance.now()));
+    if (Module["adderSimLoaded"] === null)
+        window.addEventListener("load", () => setTimeout(wait));
+    else
+        wait();
 });
 
 // Puts back the window and its touch bar as the markup has them.
@@ -92,7 +108,13 @@ enum class Event {
     HideNotice,  ///< a moment after a restart
     Start,       ///< the fonts are ready
     FirstFrame,  ///< the first frame with the window in it has been shown
+    Focus,       ///< a moment after the page has loaded
 };
+
+// A moment for the browser to tell a screen reader what happened before the
+// next change: that the page has loaded (Orca then names it by its title), or
+// where the focus went.
+constexpr int ScreenReaderMomentMs = 100;
 
 std::unique_ptr<web::Page> page;
 
@@ -110,6 +132,19 @@ void openWindow()
     adderSimObserveCanvas();
 }
 
+// The keyboard goes into the window once a screen reader has heard that the
+// page loaded: a focus before that (the markup's window is there as soon as
+// the page is) leaves Orca in Chromium naming the box instead of the page.
+// The tests wait for the mark.
+void focusWindow()
+{
+    // Unless a press has put the keyboard somewhere already, or ended the
+    // program.
+    if (page && !page->hasEnded() && web::document()["activeElement"] == web::document()["body"])
+        page->takeFocus();
+    web::setAttribute(web::document()["documentElement"], "data-ready", "true");
+}
+
 // Starts the program anew after it ended: a new window, as a new start gives.
 //
 // The new window takes the focus into Text1 from the notice's button, and
@@ -122,8 +157,8 @@ void restart()
     page.reset();
     adderSimRestoreMarkup();
     openWindow();
-    constexpr int NoticeStaysMs = 100;
-    val::global("window").call<void>("setTimeout", later(Event::HideNotice), NoticeStaysMs);
+    page->takeFocus();
+    val::global("window").call<void>("setTimeout", later(Event::HideNotice), ScreenReaderMomentMs);
 }
 
 void hideNotice()
@@ -147,7 +182,7 @@ void start()
     openWindow();
     mark("adder-sim drawn");
     val::global("window").call<void>("requestAnimationFrame", later(Event::FirstFrame));
-    web::setAttribute(web::document()["documentElement"], "data-ready", "true");
+    adderSimFocusAfterLoad(ScreenReaderMomentMs);
 }
 
 void dispatch(Event kind, val event, val target)
@@ -164,6 +199,9 @@ void dispatch(Event kind, val event, val target)
         return;
     case Event::FirstFrame:
         mark("adder-sim shown");
+        return;
+    case Event::Focus:
+        focusWindow();
         return;
     default:
         break;
@@ -216,7 +254,8 @@ EMSCRIPTEN_BINDINGS(page)
         .value("Restart", Event::Restart)
         .value("HideNotice", Event::HideNotice)
         .value("Start", Event::Start)
-        .value("FirstFrame", Event::FirstFrame);
+        .value("FirstFrame", Event::FirstFrame)
+        .value("Focus", Event::Focus);
     emscripten::function("adderSimEvent", &dispatch);
 }
 

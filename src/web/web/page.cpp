@@ -72,6 +72,10 @@ Page::Page()
     m_form.takeChanges();
     for (int net = 1; net <= layout::NetCount; ++net)
         m_wireTexts[std::size_t(net - 1)] = wireText(m_form, net);
+}
+
+void Page::takeFocus()
+{
     m_widgets[Text1].call<void>("focus");
 }
 

@@ -22,6 +22,8 @@ namespace web {
 class Page final : public form::WindowSystem {
 public:
     Page();
+    /// Puts the keyboard into Text1, where a program starts.
+    void takeFocus();
     ~Page() override;
     Page(const Page &) = delete;
     Page &operator=(const Page &) = delete;
