@@ -6,8 +6,9 @@
 // is what the window system holds (the backing store on the offscreen
 // platform, the X server's pixels on xcb), where a repaint that missed an
 // area shows. The scale is Qt's (QT_SCALE_FACTOR), the platform too.
-// Prints each file written; exits 1 when a control is missing or a file
-// cannot be written.
+// Prints each file written; exits 1 when a control is missing, a button to
+// press is disabled, the credits box does not open or a file cannot be
+// written.
 #include "desktop/application.h"
 #include "desktop/main_window.h"
 
@@ -24,7 +25,6 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <functional>
 
 namespace {
 
@@ -187,6 +187,8 @@ int main(int argc, char **argv)
         shoot(*box, QStringLiteral("08-credits"));
         if (auto *close = control<QPushButton>(*box, "Command1"))
             QTest::mouseClick(close, Qt::LeftButton);
+        else
+            box->close();
     });
     looking.start(0);
     click(credits);
