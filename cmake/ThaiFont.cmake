@@ -25,8 +25,9 @@
 # Once per directory and its subdirectories, which see its variables.
 include_guard(DIRECTORY)
 
-# The family name under which the program registers the font; fonts.cpp
-# asks for the same name.
+# The family name under which the program registers the font, the one place
+# it is written: layout/fonts.h takes it (src/layout/embedded_font.h.in), and
+# so do the page's style and the font's tests.
 set(ADDER_SIM_THAI_FONT_FAMILY "adder-sim Thai")
 
 # Every character kept: the Thai block (users type Thai into the boxes and

@@ -4,7 +4,8 @@
     floor_page.py FONT OUTPUT COMMAND...
 
 COMMAND (the floor's tables, run under node) prints as JSON the window's
-client area, its caption and font, and the pixels of its wire segments, from
+client area, its caption and font (and the embedded font's family), and the
+pixels of its wire segments, from
 the layout tables. OUTPUT is one HTML file with one canvas of the window's size
 that draws every wire and the caption in the embedded Thai font FONT (WOFF2,
 inlined as a data: URL the way the page has it), and that sets the same
@@ -17,8 +18,6 @@ import hashlib
 import json
 import subprocess
 import sys
-
-FONT_FAMILY = "adder-sim Thai"
 
 PAGE = """<!DOCTYPE html>
 <html lang="th">
@@ -84,7 +83,7 @@ def main(font_path, output_path, *command):
                                        text=True).stdout)
     with open(font_path, "rb") as f:
         font = "data:font/woff2;base64," + base64.b64encode(f.read()).decode("ascii")
-    style = STYLE.format(family=FONT_FAMILY, font=font)
+    style = STYLE.format(family=tables["embeddedFamily"], font=font)
     script = SCRIPT.format(
         tables=json.dumps(tables, ensure_ascii=False).replace("</", "<\\/"))
     policy = POLICY.format(script_hash=sha256(script), style_hash=sha256(style))

@@ -1,5 +1,6 @@
 // Prints, as JSON, what the floor page draws: the window's client area, the
-// caption of its title bar in the page's font, and the logical pixels of
+// caption of its title bar in the page's font (and the family of the
+// embedded font in it), and the logical pixels of
 // every wire segment, all from the same layout tables as the page. The floor
 // page (floor_page.py) is the least a page can do to show this window: one
 // canvas and one Thai text, which the page's benchmark measures the page
@@ -34,6 +35,7 @@ int main()
                 layout::toPixels(layout::ClientHeight));
     std::printf("\"caption\": %s,\n", quoted(layout::MainCaption).c_str());
     std::printf("\"font\": %s,\n", quoted(web::cssFont(layout::FontKind::Regular12)).c_str());
+    std::printf("\"embeddedFamily\": %s,\n", quoted(layout::EmbeddedThaiFamily).c_str());
     std::printf("\"segments\": %zu,\n\"runs\": [", layout::Segments.size());
     const char *separator = "\n";
     for (const layout::SegmentSpec &segment : layout::Segments)

@@ -5,7 +5,8 @@
 
 Puts into TEMPLATE the JavaScript that emscripten wrote (SCRIPT, the wasm
 inlined as base64) as an inline script; the style sheet STYLE with an
-@font-face of FONT (the embedded Thai font as WOFF2) as a data: URL; the
+@font-face of FONT (the embedded Thai font as WOFF2, of the family that the
+environment's ADDER_SIM_THAI_FONT_FAMILY names) as a data: URL; the
 licence texts of the files LICENCES (separated by ":"), which travel with
 the program and its font; and the pictures (SVG files) as data: URLs in a
 JSON block, by their file names. It
@@ -22,8 +23,9 @@ import os
 import re
 import sys
 
-# The embedded font's family: the last of the families the page asks for.
-FONT_FAMILY = "adder-sim Thai"
+# The variable that names the embedded font's family, the last of the families the
+# page asks for: the name under which ThaiFont.cmake builds the font.
+FONT_FAMILY_VARIABLE = "ADDER_SIM_THAI_FONT_FAMILY"
 
 # Every fetch, image, font, style sheet, frame and so on falls under default-src; the
 # base URL and form targets do not, so they are closed as well. 'wasm-unsafe-eval'
@@ -63,7 +65,10 @@ def main(template_path, script_path, style_path, font_path, licence_paths, outpu
     if re.search(r"</style", style, re.IGNORECASE):
         sys.exit(f"{style_path} contains </style: it cannot be inlined as it is")
 
-    style = (f'@font-face {{ font-family: "{FONT_FAMILY}"; '
+    family = os.environ.get(FONT_FAMILY_VARIABLE)
+    if not family:
+        sys.exit(f"{FONT_FAMILY_VARIABLE}, the family of {font_path}, is not set")
+    style = (f'@font-face {{ font-family: "{family}"; '
              f'src: url("{data_url(font_path, "font/woff2")}") format("woff2"); '
              'font-display: block; }\n' + style)
     pictures = {os.path.splitext(os.path.basename(path))[0]: data_url(path, "image/svg+xml")

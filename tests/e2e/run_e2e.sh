@@ -34,7 +34,7 @@ wm_pid=
 app_pid=
 start_work e2e app_pid wm_pid xvfb_pid
 
-# --- places from src/layout/layout/tables.h, in twips (15 to a pixel) ------
+# --- places from the layout tables, in twips (15 to a pixel) ---------------
 
 # The pixel at the centre of a control: left top width height.
 centre_of() {

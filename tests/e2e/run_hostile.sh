@@ -76,7 +76,7 @@ read -r win_x win_y < <(geometry_of "$main_wid")
 about_wid=
 about_x=0 about_y=0
 
-# --- places, in twips (src/layout/layout/tables.h and credits_box.h) --------
+# --- places, in twips (the tables in src/layout/layout/, credits_box.h) -----
 
 # A random pixel inside a control: left top width height, relative to its
 # window.

@@ -461,6 +461,19 @@ class PageTest(browsers.PageTestCase):
         self.click("about-Command1")
         self.assertFalse(self.script("return document.getElementById('about').open"))
 
+    def test_credits_box_at_its_size_in_its_colours(self):
+        # As the design gives them: a client area of 540 x 341 pixels, the team's
+        # Thai name in red over the photograph, the other labels in black.
+        self.click("Label4")
+        self.assertEqual(self.script(
+            "const box = document.getElementById('about-client').getBoundingClientRect();"
+            "return [box.width, box.height];"), [540, 341])
+        self.assertEqual(self.script(
+            "return ['about-Label1', 'about-Label2', 'about-Label3', 'about-Label4']"
+            "  .map(id => getComputedStyle(document.getElementById(id)).color);"),
+            ["rgb(255, 0, 0)", "rgb(0, 0, 0)", "rgb(0, 0, 0)", "rgb(0, 0, 0)"])
+        self.click("about-Command1")
+
     def test_command4_ends_the_program_as_far_as_a_page_can(self):
         self.type_into("Text1", "7")
         self.type_into("Text2", "1")
@@ -468,6 +481,10 @@ class PageTest(browsers.PageTestCase):
         self.assertFalse(self.browser.displayed("form"))
         self.assertTrue(self.browser.displayed("ended"))
         self.assertIn("จบการทำงาน", self.browser.text("ended"))
+        # The notice in the window's place, at its size.
+        self.assertEqual(self.script(
+            "const box = document.getElementById('ended').getBoundingClientRect();"
+            "return [box.width, box.height];"), [CLIENT_WIDTH, CLIENT_HEIGHT])
         # The ended window takes no keys: Page Down steps nothing and says nothing,
         # and scrolls the page.
         self.press(Keys.PAGE_DOWN)

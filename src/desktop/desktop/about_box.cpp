@@ -117,7 +117,6 @@ AboutBox::AboutBox(QWidget *owner)
     palette.setColor(QPalette::Window, qColor(layout::WindowBackground));
     setPalette(palette);
     setAutoFillBackground(true);
-    const QColor windowText = qColor(layout::WindowText);
 
     // Picture1: the photograph at its natural size inside a thin border.
     auto *picture = new QFrame(this);
@@ -135,7 +134,8 @@ AboutBox::AboutBox(QWidget *owner)
     // text. A text wider than its design box is centred on the photograph
     // instead, and a label taller than the room below its design top moves
     // up, so that it stays inside the picture box.
-    QLabel *thaiName = makeLabel(picture, "Label1", form::TeamNameThai, qColor(layout::Red));
+    QLabel *thaiName =
+        makeLabel(picture, "Label1", form::TeamNameThai, qColor(credits::Label1.fore));
     const QRect design = pixelRect(credits::Label1).translated(inside.topLeft());
     const QFontMetrics metrics = thaiName->fontMetrics();
     const QSize size = QSize(metrics.horizontalAdvance(thaiName->text()), metrics.height())
@@ -147,12 +147,13 @@ AboutBox::AboutBox(QWidget *owner)
     thaiName->setGeometry(left, std::min(design.top(), inside.bottom() + 1 - size.height()),
                           size.width(), size.height());
 
-    QLabel *latinName = makeLabel(this, "Label2", form::TeamNameLatin, windowText);
+    QLabel *latinName =
+        makeLabel(this, "Label2", form::TeamNameLatin, qColor(credits::Label2.fore));
     placeLabel(latinName, pixelRect(credits::Label2));
     latinName->setAccessibleName(toQString(form::CreditsLatinNamePrefix) + latinName->text());
-    placeLabel(makeLabel(this, "Label3", form::ContactHelp, windowText),
+    placeLabel(makeLabel(this, "Label3", form::ContactHelp, qColor(credits::Label3.fore)),
                pixelRect(credits::Label3));
-    placeLabel(makeLabel(this, "Label4", form::ContactManual, windowText),
+    placeLabel(makeLabel(this, "Label4", form::ContactManual, qColor(credits::Label4.fore)),
                pixelRect(credits::Label4));
 
     QPlainTextEdit *text1 = makeTextBox(this, "Text1", form::AboutText1, pixelRect(credits::Text1));

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QtDebug>
 
+#include <string_view>
+
 namespace desktop {
 
 namespace {
@@ -24,20 +26,16 @@ bool registerEmbeddedThaiFont()
     return registered;
 }
 
-// Microsoft Sans Serif and Tahoma carry Thai on Windows, Leelawadee UI on
-// newer Windows, Thonburi on macOS; Loma is the Linux family designed after
-// them, then the common fallbacks.
+// The substitutes of the design family in order of preference, the same
+// list the page asks for (layout::PreferredFamilies).
 const QStringList &preferredFamilies()
 {
-    static const QStringList families{QStringLiteral("Microsoft Sans Serif"),
-                                      QStringLiteral("Tahoma"),
-                                      QStringLiteral("Leelawadee UI"),
-                                      QStringLiteral("Loma"),
-                                      QStringLiteral("Thonburi"),
-                                      QStringLiteral("Noto Sans Thai"),
-                                      QStringLiteral("Garuda"),
-                                      QStringLiteral("Noto Sans Thai UI"),
-                                      QStringLiteral("Waree")};
+    static const QStringList families = [] {
+        QStringList list;
+        for (std::string_view family : layout::PreferredFamilies)
+            list.append(QString::fromLatin1(family));
+        return list;
+    }();
     return families;
 }
 

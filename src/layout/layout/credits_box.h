@@ -16,13 +16,14 @@ inline constexpr int ClientWidth = 8100, ClientHeight = 5115;
 struct Box {
     std::string_view name;
     int left, top, width, height;
+    Colour fore = WindowText; ///< the colour of a label's text
 
     constexpr PixelRect pixels() const { return pixelRect(left, top, width, height); }
 };
 
 /// The photograph in a thin border, and the team's name in Thai over its foot.
 inline constexpr Box Picture1{"Picture1", 210, 90, 1620, 1845};
-inline constexpr Box Label1{"Label1", 60, 1590, 1440, 195};
+inline constexpr Box Label1{"Label1", 60, 1590, 1440, 195, Red};
 /// The team's name in Latin letters, and the two contact lines.
 inline constexpr Box Label2{"Label2", 60, 2070, 1935, 195};
 inline constexpr Box Label3{"Label3", 330, 2250, 1605, 195};

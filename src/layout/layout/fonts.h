@@ -5,6 +5,7 @@
 // order of preference and the embedded Thai font last; sizes in pixels at 96
 // dots per inch. Qt-free, shared by every front-end.
 
+#include "layout/embedded_font.h"
 #include "layout/types.h"
 
 #include <array>
@@ -19,13 +20,13 @@ inline constexpr std::string_view DesignFamily = "MS Sans Serif";
 /// Sans Serif and Tahoma carry Thai on Windows, Leelawadee UI on newer
 /// Windows, Thonburi on macOS; Loma is the Linux family designed after them,
 /// then the common fallbacks.
-inline constexpr std::array<std::string_view, 9> PreferredFamilies{
-    "Microsoft Sans Serif", "Tahoma", "Leelawadee UI",     "Loma", "Thonburi",
-    "Noto Sans Thai",       "Garuda", "Noto Sans Thai UI", "Waree"};
+inline constexpr auto PreferredFamilies = std::to_array<std::string_view>(
+    {"Microsoft Sans Serif", "Tahoma", "Leelawadee UI", "Loma", "Thonburi", "Noto Sans Thai",
+     "Garuda", "Noto Sans Thai UI", "Waree"});
 
 /// The family of the Thai font compiled into the program (a cut-down Noto
 /// Sans Thai UI): the last substitute, for a machine without a Thai font.
-inline constexpr std::string_view EmbeddedThaiFamily = "adder-sim Thai";
+inline constexpr std::string_view EmbeddedThaiFamily = ADDER_SIM_EMBEDDED_THAI_FAMILY;
 
 /// Pixel size of a point size at 96 dots per inch, rounded.
 constexpr int pointsToPixels(double points)

@@ -23,7 +23,7 @@ struct Gate_Step {
 
 inline constexpr int GateCount = 49;
 /// The step after the last gate: it shows the decimal answer.
-inline constexpr int AnswerStep = 50;
+inline constexpr int AnswerStep = GateCount + 1;
 
 /// Operand bits 0 to 3 of the first and the second addend: operand entry
 /// writes them, no gate does.
@@ -228,6 +228,16 @@ constexpr OutputRole outputRole(int net)
     return {};
 }
 
+/// The number of gates of kind @p kind.
+constexpr int gatesOf(GateKind kind)
+{
+    int n = 0;
+    for (const Gate_Step &row : Netlist)
+        if (row.gate == kind)
+            ++n;
+    return n;
+}
+
 namespace detail {
 
 constexpr bool stepsInOrder()
@@ -251,7 +261,7 @@ constexpr bool inputsReadyInOrder()
         const int count = row.gate == GateKind::Not ? 1 : 2;
         for (int k = 0; k < count; ++k) {
             const int net = inputs[k];
-            if (net < 1 || net > 57)
+            if (net < 1 || net > LastNet)
                 return false;
             if (!isOperandNet(net) && !(writerStep(net) != 0 && writerStep(net) < row.step))
                 return false;
@@ -262,10 +272,14 @@ constexpr bool inputsReadyInOrder()
     return true;
 }
 
-// Every net 1..57 is an operand or the output of exactly one gate.
+// Every net 1..LastNet is an operand or the output of exactly one gate, and
+// no gate writes a net beyond them.
 constexpr bool eachNetWrittenOnce()
 {
-    for (int net = 1; net <= 57; ++net) {
+    for (const Gate_Step &row : Netlist)
+        if (row.output < 1 || row.output > LastNet)
+            return false;
+    for (int net = 1; net <= LastNet; ++net) {
         int writers = 0;
         for (const Gate_Step &row : Netlist)
             if (row.output == net)
@@ -274,15 +288,6 @@ constexpr bool eachNetWrittenOnce()
             return false;
     }
     return true;
-}
-
-constexpr int countOf(GateKind kind)
-{
-    int n = 0;
-    for (const Gate_Step &row : Netlist)
-        if (row.gate == kind)
-            ++n;
-    return n;
 }
 
 constexpr bool circleNamesFollowSteps()
@@ -307,9 +312,11 @@ constexpr bool circleNamesFollowSteps()
 static_assert(detail::stepsInOrder(), "steps run 1..49 through stages 1..4");
 static_assert(detail::inputsReadyInOrder(), "a gate reads only operand nets or earlier outputs");
 static_assert(detail::eachNetWrittenOnce(), "every non-operand net has exactly one writer");
-static_assert(detail::countOf(GateKind::And) == 29);
-static_assert(detail::countOf(GateKind::Or) == 13);
-static_assert(detail::countOf(GateKind::Not) == 7);
+// Each of stages 2 to 4 has 9 AND, 4 OR and 2 NOT gates, the half adder
+// 2 AND, 1 OR and 1 NOT.
+static_assert(gatesOf(GateKind::And) == 3 * 9 + 2);
+static_assert(gatesOf(GateKind::Or) == 3 * 4 + 1);
+static_assert(gatesOf(GateKind::Not) == 3 * 2 + 1);
 static_assert(detail::circleNamesFollowSteps(), "circles CC001..CC008, Circle_Loop, CC009..CC048");
 
 } // namespace model

@@ -2,17 +2,16 @@
 
 #include "form/main_form.h"
 #include "form/text.h"
-#include "layout/palette.h"
 #include "layout/tables.h"
 #include "layout/wire_pixels.h"
 #include "web/canvas_protocol.h"
+#include "web/colours.h"
 #include "web/fonts.h"
 
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <variant>
 
 // The canvas is drawn by one call into the page's script for each repainted
@@ -92,19 +91,7 @@ EM_JS(void, adderSimDraw, (const double *commands, int count), {
 
 namespace web {
 
-namespace {
-
 using emscripten::val;
-
-std::string cssColour(layout::Colour colour)
-{
-    const layout::Rgb c = layout::rgb(colour);
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", c.red, c.green, c.blue);
-    return text;
-}
-
-} // namespace
 
 void CanvasSurface::Metrics::measure(std::u16string_view text, layout::FontKind kind)
 {

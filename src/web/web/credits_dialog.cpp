@@ -2,9 +2,9 @@
 
 #include "form/credits.h"
 #include "layout/credits_box.h"
-#include "layout/palette.h"
 #include "layout/tables.h"
 #include "scene/captions.h"
+#include "web/colours.h"
 #include "web/dom.h"
 #include "web/fonts.h"
 #include "web/small_text.h"
@@ -21,15 +21,15 @@ namespace credits = layout::credits;
 // Thai: drawn larger and scaled down to their design boxes.
 constexpr layout::FontKind TextFont = layout::FontKind::Default;
 
-// A label at its design place, its text on one line.
-val label(val parent, const credits::Box &box, std::string_view text, const char *colour)
+// A label at its design place, in its colour, its text on one line.
+val label(val parent, const credits::Box &box, std::string_view text)
 {
     val element = appendElement(parent, "span");
     element.set("id", "about-" + std::string(box.name));
     const layout::PixelRect design = box.pixels();
     place(element, design);
     drawSmallText(element, TextFont, design.width, design.height);
-    setStyle(element, "color", colour);
+    setStyle(element, "color", cssColour(box.fore));
     setText(element, text);
     return element;
 }
@@ -71,20 +71,20 @@ CreditsDialog::CreditsDialog(val dialog, val pictures)
     setStyle(photo, "left", "0px");
     setStyle(photo, "top", "0px");
     // Over the foot of the photograph, inside the picture box.
-    m_thaiName = label(picture, credits::Label1, form::TeamNameThai, "#ff0000");
+    m_thaiName = label(picture, credits::Label1, form::TeamNameThai);
     setStyle(m_thaiName, "width", "auto");
 
     // The photograph's alternative text, then the Thai name over its foot;
     // the Latin name in English, after words, unseen, that say what it is.
-    val latinName = label(client, credits::Label2, "", "#000000");
+    val latinName = label(client, credits::Label2, "");
     val prefix = appendElement(latinName, "span");
     prefix.set("className", std::string("unseen"));
     setText(prefix, form::CreditsLatinNamePrefix);
     val latin = appendElement(latinName, "span");
     setAttribute(latin, "lang", "en");
     setText(latin, form::TeamNameLatin);
-    label(client, credits::Label3, form::PageContactHelp, "#000000");
-    label(client, credits::Label4, form::PageContactManual, "#000000");
+    label(client, credits::Label3, form::PageContactHelp);
+    label(client, credits::Label4, form::PageContactManual);
     // In the desktop box's tab order: the upper text, the close button, the
     // lower text.
     m_text1 = textBox(client, credits::Text1, form::CreditsText1Name);
