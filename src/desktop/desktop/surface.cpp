@@ -151,17 +151,24 @@ void Surface::paintEvent(QPaintEvent *event)
     m_scene.draw(areas, ratio, m_metrics, m_list);
 
     QPainter painter(this);
-    const QTransform logical;
-    const QTransform device = QTransform::fromScale(1 / ratio, 1 / ratio);
+    // Fills in device pixels, the rest in logical ones; the painter's
+    // transform changes only between the two.
+    bool inDevicePixels = false;
+    const auto use = [&](bool device) {
+        if (device != inDevicePixels)
+            painter.setWorldTransform(device ? QTransform::fromScale(1 / ratio, 1 / ratio)
+                                             : QTransform());
+        inDevicePixels = device;
+    };
     for (const scene::Item &item : m_list.items) {
         if (const auto *fill = std::get_if<scene::Fill>(&item)) {
-            painter.setWorldTransform(device);
+            use(true);
             painter.fillRect(toQRect(fill->device), qColor(fill->colour));
         } else if (const auto *caption = std::get_if<scene::Caption>(&item)) {
-            painter.setWorldTransform(logical);
+            use(false);
             paint(painter, *caption);
         } else if (const auto *ring = std::get_if<scene::Ring>(&item)) {
-            painter.setWorldTransform(logical);
+            use(false);
             QPen pen(qColor(ring->colour), ring->pen / ratio);
             pen.setJoinStyle(Qt::MiterJoin);
             painter.save();
@@ -174,7 +181,7 @@ void Surface::paintEvent(QPaintEvent *event)
         } else if (const auto *picture = std::get_if<scene::Picture>(&item)) {
             // The picture at its natural size on the window background: PNGs
             // drawn so when the program was built.
-            painter.setWorldTransform(logical);
+            use(false);
             painter.drawPixmap(
                 QPoint(picture->box.x, picture->box.y),
                 assetPixmap(layout::Pictures[std::size_t(picture->picture)].asset, ratio));
