@@ -5,7 +5,7 @@
 
 #include <emscripten/val.h>
 
-#include <span>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
