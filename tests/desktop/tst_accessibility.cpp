@@ -343,7 +343,7 @@ void TestAccessibility::theWindowIsAFrameWithItsTitle()
 }
 
 // The credits label is reached with Tab after the exit button and opens the
-// box with Enter, Return or Space, as a click on it does; the reader finds
+// box with Enter, Return or Space alone, as a click on it does; the reader finds
 // it once, as the button, not again as the painted label.
 void TestAccessibility::theCreditsLinkIsReachedAndPressedByKeyboard_data()
 {
@@ -356,6 +356,8 @@ void TestAccessibility::theCreditsLinkIsReachedAndPressedByKeyboard_data()
     QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << 1;
     QTest::newRow("Ctrl+Return") << int(Qt::Key_Return)
                                  << Qt::KeyboardModifiers(Qt::ControlModifier) << 0;
+    QTest::newRow("Shift+Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                                 << 0;
     QTest::newRow("a letter") << int(Qt::Key_A) << Qt::KeyboardModifiers() << 0;
 }
 

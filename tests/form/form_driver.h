@@ -109,27 +109,7 @@ public:
     static int box(int operand) { return operand == 0 ? Text1 : Text2; }
 
     // A click reaches a button only while it is enabled.
-    void click(int widget)
-    {
-        if (!form.isEnabled(widget))
-            return;
-        switch (widget) {
-        case Command1:
-            form.Command1_Click();
-            break;
-        case Command2:
-            form.Command2_Click();
-            break;
-        case Command3:
-            form.Command3_Click();
-            break;
-        case Command4:
-            form.Command4_Click();
-            break;
-        default:
-            break;
-        }
-    }
+    void click(int widget) { form.press(widget); }
     void calculate() { click(Command1); }
     void previous() { click(Command2); }
     void next() { click(Command3); }

@@ -9,8 +9,9 @@ tests/web/package-lock.json) on the page as loaded, after a calculation, with
 the credits box open and after the end, and reads the browser's own
 accessibility tree (the DevTools protocol's Accessibility domain): each name
 once, no decoration, the credits photo's Thai name, the languages. Also the
-keys: Enter presses a focused button, the keypad's Page Down and Page Up are
-left to the screen reader, the focus is in Text1 after a load and a restart,
+keys: Enter presses a focused button, Enter (either) or Space alone opens
+the credits box from its link, the keypad's Page Down and Page Up are left to
+the screen reader, the focus is in Text1 after a load and a restart,
 and no old sentence waits in the live region while the credits box is open.
 Orca itself is run on the page by tests/e2e/run_orca_page.sh.
 """
@@ -84,16 +85,17 @@ class PageAccessTest(unittest.TestCase):
     def status(self):
         return self.element("status").get_property("textContent").replace("\u00a0", "")
 
-    def key(self, key, code, location=0):
+    def key(self, key, code, location=0, modifiers=0):
         """A trusted key press of the DevTools protocol, with its code and
         location as the keyboard sends them: the keypad's Page Down is key
-        PageDown, code Numpad3, location 3."""
-        virtual = {"PageDown": 34, "PageUp": 33, "Enter": 13}[key]
+        PageDown, code Numpad3, location 3. modifiers: 1 Alt, 2 Ctrl, 4 Meta,
+        8 Shift."""
+        virtual = {"PageDown": 34, "PageUp": 33, "Enter": 13, " ": 32, "a": 65}[key]
         for kind in ("rawKeyDown", "keyUp"):
             self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
                 "type": kind, "key": key, "code": code, "location": location,
-                "windowsVirtualKeyCode": virtual, "nativeVirtualKeyCode": virtual,
-                "isKeypad": location == 3})
+                "modifiers": modifiers, "windowsVirtualKeyCode": virtual,
+                "nativeVirtualKeyCode": virtual, "isKeypad": location == 3})
 
     def axe_violations(self):
         self.driver.execute_cdp_cmd("Page.setBypassCSP", {"enabled": True})
@@ -244,6 +246,23 @@ class PageAccessTest(unittest.TestCase):
                 before = self.status()
                 self.key(key, code, location)
                 self.assertEqual(self.status() != before, steps, self.status())
+
+    def test_the_credits_link_opens_with_enter_or_space_alone(self):
+        cases = [  # key, code, location, modifiers, whether it opens the box
+            ("Enter", "Enter", 0, 0, True),
+            ("Enter", "NumpadEnter", 3, 0, True),
+            (" ", "Space", 0, 0, True),
+            ("Enter", "Enter", 0, 2, False),  # Ctrl
+            (" ", "Space", 0, 8, False),  # Shift
+            ("a", "KeyA", 0, 0, False),
+        ]
+        for key, code, location, modifiers, opens in cases:
+            with self.subTest(code=code, modifiers=modifiers):
+                self.setUp()
+                self.script("document.getElementById('Label4').focus()")
+                self.key(key, code, location, modifiers)
+                self.assertEqual(self.script("return document.getElementById('about').open"),
+                                 opens)
 
     def test_focus_is_in_text1_after_a_load_and_a_restart(self):
         self.assertEqual(self.focused(), "Text1")

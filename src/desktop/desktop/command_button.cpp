@@ -2,18 +2,10 @@
 
 #include "desktop/text.h"
 
-#include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
 namespace desktop {
-
-bool isEnterPress(const QKeyEvent &event)
-{
-    const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-    return enter && !event.isAutoRepeat() &&
-           (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-}
 
 CommandButton::CommandButton(const QString &caption, QWidget *parent)
     : QPushButton(caption, parent)
@@ -41,18 +33,6 @@ void CommandButton::paintEvent(QPaintEvent *)
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     drawCaptionLine(painter, *m_line);
-}
-
-// A button that is not a dialog's default takes only Space; on Windows and
-// on the web Enter presses a focused button too. A button of a window takes
-// no default, so Enter is handled here.
-void CommandButton::keyPressEvent(QKeyEvent *event)
-{
-    if (isEnterPress(*event)) {
-        click();
-        return;
-    }
-    QPushButton::keyPressEvent(event);
 }
 
 } // namespace desktop

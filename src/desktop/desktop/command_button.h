@@ -6,17 +6,9 @@
 
 #include <optional>
 
-class QKeyEvent;
-
 namespace desktop {
 
-/// Whether @p event is a press of Enter or Return, of the main block or the
-/// keypad, with no other modifier and not repeated by a held key: it presses
-/// a focused button, as Space does.
-bool isEnterPress(const QKeyEvent &event);
-
 /// A command button whose one-line caption is drawn at a point, centred.
-/// Enter and Return press it, as Space does.
 ///
 /// The style's own label drawing lays text out with line breaking, which
 /// for Thai loads a word-break dictionary at start-up; a caption of one
@@ -28,7 +20,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // The caption shaped for the last area it was drawn in.

@@ -1,7 +1,5 @@
 #include "desktop/credits_link.h"
 
-#include "desktop/command_button.h"
-
 #include <QKeyEvent>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
@@ -25,10 +23,13 @@ void CreditsLink::paintEvent(QPaintEvent *)
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }
 
+// The window's key map says which Space presses the link (see MainWindow);
+// a button's own Space, which takes any modifier and presses at the key's
+// release, is not the link's. Other keys (the arrows) are a button's.
 void CreditsLink::keyPressEvent(QKeyEvent *event)
 {
-    if (isEnterPress(*event)) {
-        click();
+    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Select) {
+        event->ignore();
         return;
     }
     QAbstractButton::keyPressEvent(event);

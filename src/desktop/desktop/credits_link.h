@@ -5,9 +5,10 @@
 namespace desktop {
 
 /// The keyboard's way to the credits label, which the surface paints: an
-/// invisible button over the label, last in the tab order. Enter, Return
-/// and Space press it, as a click on the label does; while it has the focus
-/// it draws a focus frame around the label, and nothing else.
+/// invisible button over the label, last in the tab order, pressed by the
+/// keys the window's key map gives it, as a click on the label does; while
+/// it has the focus it draws a focus frame around the label, and nothing
+/// else.
 class CreditsLink : public QAbstractButton {
     Q_OBJECT
 public:

@@ -11,6 +11,8 @@
 #include "desktop/surface_accessible.h"
 #include "desktop/text.h"
 #include "form/accessible_names.h"
+#include "form/key_map.h"
+#include "form/widget_operations.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -41,6 +43,35 @@ QAccessibleInterface *mainWindowAccessibleFactory(const QString &className, QObj
     if (className == QLatin1String("desktop::MainWindow") && object && object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     return nullptr;
+}
+
+// A key press in the terms of the window's key map. The keypad's Enter is
+// Qt's Enter, the main block's Return.
+form::KeyPress keyPress(const QKeyEvent &event, form::KeyFocus focus)
+{
+    form::KeyPress press;
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        press.key = form::Key::Enter;
+        break;
+    case Qt::Key_Space:
+        press.key = form::Key::Space;
+        break;
+    case Qt::Key_PageDown:
+        press.key = form::Key::PageDown;
+        break;
+    case Qt::Key_PageUp:
+        press.key = form::Key::PageUp;
+        break;
+    default:
+        break;
+    }
+    press.modified = (event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier;
+    press.keypad = event.modifiers().testFlag(Qt::KeypadModifier);
+    press.repeated = event.isAutoRepeat();
+    press.focus = focus;
+    return press;
 }
 
 } // namespace
@@ -104,18 +135,14 @@ MainWindow::MainWindow(QWidget *parent)
             [this](const QString &text) { forward([&] { m_form.Text1_Change(toU16(text)); }); });
     connect(text2, &QLineEdit::textChanged, this,
             [this](const QString &text) { forward([&] { m_form.Text2_Change(toU16(text)); }); });
-    // Enter in either box calculates.
-    for (QLineEdit *box : {text1, text2})
-        connect(box, &QLineEdit::returnPressed, this,
-                [this] { forward([&] { m_form.Command1_Click(); }); });
-    connect(button(Command1), &QPushButton::clicked, this,
-            [this] { forward([&] { m_form.Command1_Click(); }); });
-    connect(button(Command2), &QPushButton::clicked, this,
-            [this] { forward([&] { m_form.Command2_Click(); }); });
-    connect(button(Command3), &QPushButton::clicked, this,
-            [this] { forward([&] { m_form.Command3_Click(); }); });
-    connect(button(Command4), &QPushButton::clicked, this,
-            [this] { forward([&] { m_form.Command4_Click(); }); });
+    for (int i = 0; i < int(layout::Widgets.size()); ++i) {
+        // The window's keys, Enter in a box included, go through its key map
+        // before the control sees them.
+        m_widgets[std::size_t(i)]->installEventFilter(this);
+        if (layout::Widgets[std::size_t(i)].kind == layout::WidgetKind::CommandButton)
+            connect(button(i), &QPushButton::clicked, this,
+                    [this, i] { forward([&] { m_form.press(i); }); });
+    }
     connect(&surface(), &Surface::labelClicked, this,
             [this](int label) { forward([&] { m_form.labelClicked(label); }); });
 
@@ -126,6 +153,7 @@ MainWindow::MainWindow(QWidget *parent)
     m_creditsLink->setAccessibleName(
         QString::fromStdString(form::labelAccessibleName(layout::CreditsLink)));
     m_creditsLink->setGeometry(Surface::labelArea(layout::CreditsLink));
+    m_creditsLink->installEventFilter(this);
     // Queued: the box's modal loop runs after the key or click that opens
     // it has been handled, not inside it, where the accessibility bridge
     // still holds a copy of the key for the screen reader.
@@ -167,49 +195,65 @@ void MainWindow::applyChanges()
 {
     const form::Changes changes = m_form.takeChanges();
     m_surface->apply(changes);
-    // Buttons that become enabled first, so that the focus of a button that
-    // disables itself can move to one of them.
-    for (int widget : changes.buttons)
-        if (m_form.isEnabled(widget))
-            button(widget)->setEnabled(true);
-    for (int widget : changes.buttons) {
-        if (m_form.isEnabled(widget))
-            continue;
-        if (button(widget)->hasFocus())
-            moveFocusFrom(widget);
-        button(widget)->setEnabled(false);
+    for (const form::WidgetOperation &operation : form::widgetOperations(changes, m_form)) {
+        switch (operation.kind) {
+        case form::WidgetOperation::Kind::Enable:
+            button(operation.widget)->setEnabled(true);
+            break;
+        case form::WidgetOperation::Kind::Disable:
+            if (operation.focusTarget >= 0 && button(operation.widget)->hasFocus())
+                button(operation.focusTarget)->setFocus(Qt::OtherFocusReason);
+            button(operation.widget)->setEnabled(false);
+            break;
+        case form::WidgetOperation::Kind::Speak:
+            surface().announce();
+            break;
+        }
     }
-    // Last, so that a screen reader names a control that took the focus
-    // first and then says what the press did.
-    if (changes.sentence)
-        surface().announce();
 }
 
-// A button that disables itself while it has the keyboard focus would pass
-// the focus down the tab chain, from next to the exit button, where the next
-// Space would end the program; the focus goes to the other step button, or
-// to calculate, instead.
-void MainWindow::moveFocusFrom(int widget)
+// What the key map makes of a key press on @p receiver; false where it
+// leaves the key to the control.
+bool MainWindow::takeKey(QObject *receiver, const QKeyEvent &event)
 {
-    const int other = widget == Command2 ? Command3 : Command2;
-    button(m_form.isEnabled(other) ? other : Command1)->setFocus(Qt::OtherFocusReason);
+    form::KeyFocus focus = form::KeyFocus::Window;
+    if (receiver == m_creditsLink)
+        focus = form::KeyFocus::CreditsLink;
+    else if (receiver == textBox(Text1) || receiver == textBox(Text2))
+        focus = form::KeyFocus::TextBox;
+    else if (std::find(m_widgets.begin(), m_widgets.end(), receiver) != m_widgets.end())
+        focus = form::KeyFocus::Button;
+    const form::KeyAction action = form::keyAction(keyPress(event, focus));
+    switch (action) {
+    case form::KeyAction::None:
+        return false;
+    case form::KeyAction::PressButton:
+        // Qt's own button takes only Space where it is no dialog's default,
+        // and a window has none; Enter presses it here, as on the web.
+        static_cast<QAbstractButton *>(receiver)->click();
+        return true;
+    case form::KeyAction::OpenCredits:
+        // As a click on the link: the box opens once the key has been handled.
+        m_creditsLink->click();
+        return true;
+    default:
+        forward([&] { m_form.act(action); });
+        return true;
+    }
 }
 
-// Page Down and Page Up of the main block walk the steps like next and
-// previous, wherever the focus is in the window (text boxes and buttons pass
-// them on). Those of the keypad, which a screen reader uses to review the
-// screen, are left alone.
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && takeKey(watched, *static_cast<QKeyEvent *>(event)))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+// Keys on no control of the window, and those its controls pass on.
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
-    const bool plain = event->modifiers() == Qt::NoModifier;
-    if (plain && event->key() == Qt::Key_PageDown) {
-        forward([&] { m_form.keyPageDown(); });
+    if (takeKey(this, *event))
         return;
-    }
-    if (plain && event->key() == Qt::Key_PageUp) {
-        forward([&] { m_form.keyPageUp(); });
-        return;
-    }
     QWidget::keyPressEvent(event);
 }
 

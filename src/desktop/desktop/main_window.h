@@ -42,12 +42,13 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     /// Shows what the last event changed: the diagram and the buttons, each
     /// repainted once.
     void applyChanges();
-    void moveFocusFrom(int button);
+    bool takeKey(QObject *receiver, const QKeyEvent &event);
     /// Runs @p handler of the form, then shows what it changed.
     template <typename Handler> void forward(Handler handler);
 

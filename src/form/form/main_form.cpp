@@ -13,8 +13,10 @@ namespace {
 using layout::Colour;
 
 // The controls the behaviour drives, found while compiling.
+using layout::widgets::Command1;
 using layout::widgets::Command2;
 using layout::widgets::Command3;
+using layout::widgets::Command4;
 using layout::widgets::Text1;
 using layout::widgets::Text2;
 constexpr int Answer = layout::label("Answer");
@@ -341,6 +343,49 @@ void MainForm::keyPageUp()
         Command2_Click();
     else
         announce(NoPreviousStepSentence);
+}
+
+void MainForm::press(int widget)
+{
+    if (!isEnabled(widget))
+        return;
+    switch (widget) {
+    case Command1:
+        Command1_Click();
+        break;
+    case Command2:
+        Command2_Click();
+        break;
+    case Command3:
+        Command3_Click();
+        break;
+    case Command4:
+        Command4_Click();
+        break;
+    default:
+        break;
+    }
+}
+
+void MainForm::act(KeyAction action)
+{
+    switch (action) {
+    case KeyAction::Calculate:
+        Command1_Click();
+        break;
+    case KeyAction::Next:
+        keyPageDown();
+        break;
+    case KeyAction::Previous:
+        keyPageUp();
+        break;
+    case KeyAction::OpenCredits:
+        labelClicked(layout::CreditsLink);
+        break;
+    case KeyAction::PressButton:
+    case KeyAction::None:
+        break;
+    }
 }
 
 void MainForm::setPreviousEnabled(bool enabled)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form/accessible_names.h"
+#include "form/key_map.h"
 #include "layout/tables.h"
 #include "model/signal_table.h"
 #include "walkthrough/step_display.h"
@@ -118,6 +119,15 @@ public:
     /// otherwise they only say why nothing changed.
     void keyPageDown();
     void keyPageUp();
+
+    /// A press of the control at position @p widget of Widgets, by a click, a
+    /// tap or a key: runs the handler of a command button while it is
+    /// enabled; a disabled button and a text box do nothing.
+    void press(int widget);
+    /// The form's part of a key's @p action (see keyAction()): calculate,
+    /// Page Down, Page Up, or the credits box. A press of the focused button
+    /// is its toolkit's, which comes back as press(); None does nothing.
+    void act(KeyAction action);
 
     /// What changed since the last call, and forget it.
     Changes takeChanges();

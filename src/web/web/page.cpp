@@ -1,8 +1,10 @@
 #include "web/page.h"
 
 #include "form/accessible_names.h"
+#include "form/key_map.h"
 #include "form/operand_text.h"
 #include "form/text.h"
+#include "form/widget_operations.h"
 #include "layout/credits_box.h"
 #include "web/dom.h"
 #include "web/fonts.h"
@@ -302,39 +304,37 @@ void Page::applyChanges()
         describeWire(net);
     for (int picture : changes.pictures)
         m_pictures[std::size_t(picture)].set("hidden", !m_form.isPictureVisible(picture));
-    // Buttons that become enabled first, so that the focus of a button that
-    // disables itself can move to one of them.
-    for (int widget : changes.buttons)
-        if (m_form.isEnabled(widget)) {
-            m_widgets[std::size_t(widget)].set("disabled", false);
-            touchControl(widget).set("disabled", false);
+    // The window's buttons and their twins in the touch bar alike.
+    for (const form::WidgetOperation &operation : form::widgetOperations(changes, m_form)) {
+        const std::size_t widget = std::size_t(operation.widget);
+        switch (operation.kind) {
+        case form::WidgetOperation::Kind::Enable:
+            m_widgets[widget].set("disabled", false);
+            touchControl(operation.widget).set("disabled", false);
+            break;
+        case form::WidgetOperation::Kind::Disable:
+            if (operation.focusTarget >= 0)
+                moveFocusFrom(operation.widget, operation.focusTarget);
+            m_widgets[widget].set("disabled", true);
+            touchControl(operation.widget).set("disabled", true);
+            break;
+        case form::WidgetOperation::Kind::Speak:
+            announce();
+            break;
         }
-    for (int widget : changes.buttons) {
-        if (m_form.isEnabled(widget))
-            continue;
-        const val active = document()["activeElement"];
-        if (active == m_widgets[std::size_t(widget)])
-            moveFocusFrom(widget, m_widgets);
-        else if (active == touchControl(widget))
-            moveFocusFrom(widget, m_touchWidgets);
-        m_widgets[std::size_t(widget)].set("disabled", true);
-        touchControl(widget).set("disabled", true);
     }
-    // Last, so that a screen reader names a control that took the focus
-    // first and then says what the press did.
-    if (changes.sentence)
-        announce();
 }
 
 // A button that disables itself while it has the keyboard focus would leave
-// the focus nowhere; it goes to the other step button, or to calculate, of
-// the same set: the window's or the touch bar's.
-void Page::moveFocusFrom(int widget, const std::vector<val> &set)
+// the focus nowhere; it goes to @p target of the same set: the window's or
+// the touch bar's.
+void Page::moveFocusFrom(int widget, int target)
 {
-    const int other = widget == Command2 ? Command3 : Command2;
-    const int target = m_form.isEnabled(other) ? other : Command1;
-    (&set == &m_widgets ? m_widgets[std::size_t(target)] : touchControl(target))
-        .call<void>("focus");
+    const val active = document()["activeElement"];
+    if (active == m_widgets[std::size_t(widget)])
+        m_widgets[std::size_t(target)].call<void>("focus");
+    else if (active == touchControl(widget))
+        touchControl(target).call<void>("focus");
 }
 
 void Page::announce()
@@ -394,58 +394,59 @@ void Page::click(val event)
         m_credits.close();
         return;
     }
-    for (int widget : {Command1, Command2, Command3, Command4}) {
-        if (target != m_widgets[std::size_t(widget)] && target != touchControl(widget))
-            continue;
-        if (!m_form.isEnabled(widget))
+    for (int widget = 0; widget < int(layout::Widgets.size()); ++widget) {
+        if (target == m_widgets[std::size_t(widget)] || target == touchControl(widget)) {
+            forward([&] { m_form.press(widget); });
             return;
-        forward([&] {
-            if (widget == Command1)
-                m_form.Command1_Click();
-            else if (widget == Command2)
-                m_form.Command2_Click();
-            else if (widget == Command3)
-                m_form.Command3_Click();
-            else
-                m_form.Command4_Click();
-        });
-        return;
+        }
     }
+}
+
+// Where a key is pressed, for the key map. While the credits box is open the
+// window takes no input (the dialog closes itself on Esc), and after the end
+// none at all; elsewhere than the window, as on the fit control, the page
+// keeps its keys.
+form::KeyFocus Page::keyFocus(const val &target) const
+{
+    if (m_ended || creditsOpen())
+        return form::KeyFocus::Outside;
+    if (target == m_link || target == m_touchLink)
+        return form::KeyFocus::CreditsLink;
+    for (int widget = 0; widget < int(layout::Widgets.size()); ++widget)
+        if (target == m_widgets[std::size_t(widget)] || target == touchControl(widget))
+            return layout::Widgets[std::size_t(widget)].kind == layout::WidgetKind::TextBox
+                       ? form::KeyFocus::TextBox
+                       : form::KeyFocus::Button;
+    // The keyboard on no control is in the window too.
+    if (target == document()["body"] || m_root.call<bool>("contains", target) ||
+        m_touch.call<bool>("contains", target))
+        return form::KeyFocus::Window;
+    return form::KeyFocus::Outside;
 }
 
 void Page::keyDown(val event)
 {
-    // While the credits box is open the window takes no input; the dialog
-    // closes itself on Esc. After the end the window takes none at all.
-    if (m_ended || creditsOpen() || event["isComposing"].isTrue())
+    // A key of an input method's composition is the input method's.
+    if (event["isComposing"].isTrue())
         return;
     const std::string key = event["key"].as<std::string>();
-    const val target = event["target"];
-    const bool modified = event["altKey"].isTrue() || event["ctrlKey"].isTrue() ||
-                          event["metaKey"].isTrue() || event["shiftKey"].isTrue();
-    // The window's keys act while the keyboard is in the window (or nowhere);
-    // elsewhere, as on the fit control, the page scrolls as usual.
-    const bool inWindow = target == document()["body"] || m_root.call<bool>("contains", target) ||
-                          m_touch.call<bool>("contains", target);
-    const bool keypad = event["location"].as<int>() == KeypadLocation;
-    const bool inBox = target == m_widgets[Text1] || target == m_widgets[Text2] ||
-                       target == touchControl(Text1) || target == touchControl(Text2);
-    if (key == "Enter" && inBox) {
-        event.call<void>("preventDefault");
-        forward([&] { m_form.Command1_Click(); });
-    } else if (keypad) {
-        // The keypad's Page Down and Page Up (3 and 9 with Num Lock off)
-        // are a screen reader's review keys: left to it.
-    } else if (key == "PageDown" && !modified && inWindow) {
-        event.call<void>("preventDefault");
-        forward([&] { m_form.keyPageDown(); });
-    } else if (key == "PageUp" && !modified && inWindow) {
-        event.call<void>("preventDefault");
-        forward([&] { m_form.keyPageUp(); });
-    } else if ((key == "Enter" || key == " ") && target == m_link) {
-        event.call<void>("preventDefault");
-        forward([&] { m_form.labelClicked(layout::CreditsLink); });
-    }
+    form::KeyPress press;
+    press.key = key == "Enter"      ? form::Key::Enter
+                : key == " "        ? form::Key::Space
+                : key == "PageDown" ? form::Key::PageDown
+                : key == "PageUp"   ? form::Key::PageUp
+                                    : form::Key::Other;
+    press.modified = event["altKey"].isTrue() || event["ctrlKey"].isTrue() ||
+                     event["metaKey"].isTrue() || event["shiftKey"].isTrue();
+    press.keypad = event["location"].as<int>() == KeypadLocation;
+    press.repeated = event["repeat"].isTrue();
+    press.focus = keyFocus(event["target"]);
+    const form::KeyAction action = form::keyAction(press);
+    // The browser presses a focused button itself, with a click (see click()).
+    if (action == form::KeyAction::None || action == form::KeyAction::PressButton)
+        return;
+    event.call<void>("preventDefault");
+    forward([&] { m_form.act(action); });
 }
 
 // The visible layout area: the browser's window less its scroll bars; on a

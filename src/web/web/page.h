@@ -55,7 +55,8 @@ private:
     /// Runs @p handler of the form, then shows what it changed.
     template <typename Handler> void forward(Handler handler);
     void applyChanges();
-    void moveFocusFrom(int widget, const std::vector<emscripten::val> &set);
+    void moveFocusFrom(int widget, int target);
+    form::KeyFocus keyFocus(const emscripten::val &target) const;
     void buildTouchBar();
     emscripten::val touchControl(int widget) const;
     bool windowFits() const;
