@@ -3,12 +3,12 @@
 #include "form/credits.h"
 #include "layout/credits_box.h"
 #include "layout/tables.h"
+#include "scene/captions.h"
 #include "web/colours.h"
 #include "web/dom.h"
 #include "web/fonts.h"
 #include "web/small_text.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace web {
@@ -130,7 +130,7 @@ void CreditsDialog::fitThaiName()
     const double width = m_thaiName["offsetWidth"].as<double>() * scale;
     if (width <= design.width)
         return;
-    const double condense = std::max(0.8, std::min(1.0, inside / width));
+    const double condense = scene::condenseToFit(width, inside);
     setStyle(m_thaiName, "transform", scaled + " scaleX(" + std::to_string(condense) + ")");
     setStyle(m_thaiName, "left", px(int(std::lround((inside - width * condense) / 2))));
 }
