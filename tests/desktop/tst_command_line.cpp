@@ -8,6 +8,7 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace desktop;
@@ -446,6 +447,40 @@ private slots:
                                                .arg(reason)
                                          : reason;
             QCOMPARE(english, QStringLiteral("adder-sim: ") + expected);
+        }
+    }
+
+    // The check of the system's platform plugins: a file that has a
+    // plugin's usual name but is none does not pass for it, and the plugins
+    // of every folder Qt looks in are still found and named.
+    void systemPlatformPlugins_data()
+    {
+        QTest::addColumn<QByteArray>("platform");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("a false libqminimal.so before Qt's") << QByteArray("minimal") << true;
+        QTest::newRow("only a false libqnothing.so") << QByteArray("nothing") << false;
+    }
+
+    void systemPlatformPlugins()
+    {
+        QFETCH(QByteArray, platform);
+        QFETCH(bool, found);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QFile fake(folder.filePath(QStringLiteral("libq") + QString::fromLatin1(platform) +
+                                   QStringLiteral(".so")));
+        QVERIFY(fake.open(QIODevice::WriteOnly));
+        fake.write("not a plugin");
+        fake.close();
+        QByteArrayList available;
+        const QString problem = DisplayConnectors::system().platformProblem(
+            platform, QFile::encodeName(folder.path()), &available);
+        QCOMPARE(problem.isEmpty(), found);
+        if (!found) {
+            QCOMPARE(problem, QStringLiteral("none"));
+            // Qt's own folder, after the empty one.
+            QVERIFY2(available.contains("minimal") && available.contains("offscreen"),
+                     available.join(", ").constData());
         }
     }
 

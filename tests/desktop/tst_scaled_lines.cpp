@@ -338,6 +338,55 @@ private slots:
         QCOMPARE(boxes, 48);
     }
 
+    // Each side of each rectangle frame is whole device pixels in the frame's
+    // colour from the edge of the box's own device pixels inwards, as many as
+    // its width times the scale, rounded (a 1-pixel frame as thick as a bit
+    // box's border): at 1.5 a pen of 1.5 device pixels drew one side one
+    // pixel thinner than another, and outside the box.
+    void framesAreWholeDevicePixelsInsideTheirBoxes()
+    {
+        Fixture fixture;
+        const QImage image = fixture.paint();
+        const qreal ratio = image.devicePixelRatio();
+        struct Frame {
+            const char *name;
+            QColor colour;
+        };
+        // The frames clear of labels and wires at the middle of each side.
+        for (const Frame &frame :
+             {Frame{"Shape2", shown::DarkPurple}, Frame{"Shape3", shown::Text}}) {
+            const int shape = findShape(frame.name);
+            QVERIFY(fixture.state.isShapeVisible(shape));
+            const int thickness =
+                std::max(1, int(std::lround(Shapes[std::size_t(shape)].borderWidth * ratio)));
+            const QRect box = desktop::Surface::shapeArea(shape);
+            const auto device = [&](int logical) { return int(std::floor(logical * ratio + 0.5)); };
+            const QRect d(QPoint(device(box.left()), device(box.top())),
+                          QPoint(device(box.right() + 1) - 1, device(box.bottom() + 1) - 1));
+            const int middleX = (d.left() + d.right()) / 2, middleY = (d.top() + d.bottom()) / 2;
+            struct Side {
+                const char *name;
+                QPoint edge, inwards;
+            };
+            for (const Side &side : {Side{"left", {d.left(), middleY}, {1, 0}},
+                                     Side{"right", {d.right(), middleY}, {-1, 0}},
+                                     Side{"top", {middleX, d.top()}, {0, 1}},
+                                     Side{"bottom", {middleX, d.bottom()}, {0, -1}}}) {
+                int run = 0;
+                for (QPoint p = side.edge; image.pixelColor(p) == frame.colour && run <= thickness;
+                     p += side.inwards)
+                    ++run;
+                const QString message = QStringLiteral("%1, %2 side: %3 device pixels from %4,%5")
+                                            .arg(QLatin1String(frame.name))
+                                            .arg(QLatin1String(side.name))
+                                            .arg(run)
+                                            .arg(side.edge.x())
+                                            .arg(side.edge.y());
+                QVERIFY2(run == thickness, qPrintable(message));
+            }
+        }
+    }
+
 private:
     Renderings m_renderings;
 };

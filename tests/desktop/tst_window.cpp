@@ -311,6 +311,28 @@ private slots:
         }
     }
 
+    // An empty box without the focus draws nothing inside its frame, and
+    // places its line only once it shows a text or its cursor: the cursor
+    // that an empty box shows when it takes the focus stands where it stands
+    // once a text has been typed and taken away.
+    void emptyBoxCursorStandsWhereItsTextWill()
+    {
+        desktop::MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        for (int widget : {layout::widget("Text1"), layout::widget("Text2")}) {
+            QLineEdit *box = window.textBox(widget);
+            window.button(layout::widget("Command1"))->setFocus();
+            const QImage unfocused = box->grab().toImage();
+            box->setFocus(Qt::OtherFocusReason);
+            const QImage focused = box->grab().toImage();
+            QVERIFY2(focused != unfocused, "no cursor drawn");
+            box->setText(QStringLiteral("9"));
+            box->clear();
+            QCOMPARE(box->grab().toImage(), focused);
+        }
+    }
+
     // A centred caption is centred by its advance in the font it is drawn
     // in: a caption too wide for its box is condensed first, and its place
     // comes from the condensed advance, not from the one it was too wide by.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <deque>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -313,7 +314,7 @@ struct TextRow {
     int index;
     std::string_view caption;
     bool transparent;
-    Colour back; ///< checked only where opaque
+    std::optional<Colour> back; ///< where opaque
     Align align;
     FontKind font;
 };
@@ -339,7 +340,8 @@ TEST(Labels, TextLabelsCaptionsAndLooks)
         EXPECT_EQ(l->caption, row.caption);
         EXPECT_EQ(l->transparent, row.transparent);
         if (!row.transparent) {
-            EXPECT_EQ(l->back, row.back);
+            ASSERT_TRUE(row.back);
+            EXPECT_EQ(l->back, *row.back);
         }
         EXPECT_EQ(l->fore, WindowText);
         EXPECT_FALSE(l->border);

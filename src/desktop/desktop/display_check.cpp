@@ -119,6 +119,39 @@ bool connectWayland(const QByteArray &)
 
 #endif
 
+// The platforms @p loader's file offers, read from the file without loading
+// it; none when it is not a platform plugin.
+QByteArrayList platformKeys(const QPluginLoader &loader)
+{
+    const QJsonObject meta = loader.metaData();
+    if (!meta.value(QLatin1String("IID"))
+             .toString()
+             .contains(QLatin1String("QPlatformIntegrationFactoryInterface")))
+        return {};
+    QByteArrayList names;
+    const QJsonArray keys =
+        meta.value(QLatin1String("MetaData")).toObject().value(QLatin1String("Keys")).toArray();
+    for (const QJsonValue &key : keys)
+        names << key.toString().toUtf8();
+    return names;
+}
+
+// Whether the file Qt names its plugin of @p platform by ("libqxcb.so" for
+// xcb) in @p folder is that plugin and loads: then no other file of the
+// folder need be read.
+bool usualPluginLoads(const QString &folder, const QByteArray &platform)
+{
+    const QString file = folder + QStringLiteral("/libq") +
+                         QString::fromLatin1(platform.toLower()) + QStringLiteral(".so");
+    if (!QFileInfo::exists(file))
+        return false;
+    QPluginLoader loader(file);
+    for (const QByteArray &name : platformKeys(loader))
+        if (name.compare(platform, Qt::CaseInsensitive) == 0)
+            return loader.load();
+    return false;
+}
+
 // Where Qt looks for platform plugins: the plugin path it is given, then
 // "platforms" in each folder of QT_PLUGIN_PATH and in Qt's own plugin folder.
 QString systemPlatformProblem(const QByteArray &platform, const QByteArray &pluginPath,
@@ -133,20 +166,11 @@ QString systemPlatformProblem(const QByteArray &platform, const QByteArray &plug
     folders << QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
     QString loadError;
     for (const QString &folder : folders) {
+        if (usualPluginLoads(folder, platform))
+            return {};
         for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files)) {
-            // The plugin's metadata is read from the file without loading it.
             QPluginLoader loader(file.absoluteFilePath());
-            const QJsonObject meta = loader.metaData();
-            if (!meta.value(QLatin1String("IID"))
-                     .toString()
-                     .contains(QLatin1String("QPlatformIntegrationFactoryInterface")))
-                continue;
-            const QJsonArray keys = meta.value(QLatin1String("MetaData"))
-                                        .toObject()
-                                        .value(QLatin1String("Keys"))
-                                        .toArray();
-            for (const QJsonValue &key : keys) {
-                const QByteArray name = key.toString().toUtf8();
+            for (const QByteArray &name : platformKeys(loader)) {
                 if (!available->contains(name))
                     *available << name;
                 if (name.compare(platform, Qt::CaseInsensitive) != 0)

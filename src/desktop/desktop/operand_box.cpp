@@ -97,9 +97,11 @@ OperandBox::OperandBox(QWidget *parent)
     setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     setValidator(new Limit(this));
     // Before any other receiver, so that the limit compares each edit with
-    // the text it changes.
-    connect(this, &QLineEdit::textChanged, this,
-            [this](const QString &text) { m_accepted = text; });
+    // the text it changes; a new text is placed before it is drawn.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_accepted = text;
+        placeTextWhenShown();
+    });
 }
 
 void OperandBox::setMaxCharacters(int characters)
@@ -112,24 +114,52 @@ void OperandBox::setMaxCharacters(int characters)
 void OperandBox::changeEvent(QEvent *event)
 {
     QLineEdit::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        placeText();
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        m_textPlaced = false;
+        placeTextWhenShown();
+    }
 }
 
 void OperandBox::resizeEvent(QResizeEvent *event)
 {
     QLineEdit::resizeEvent(event);
+    m_textPlaced = false;
+    placeTextWhenShown();
+}
+
+void OperandBox::dragEnterEvent(QDragEnterEvent *event)
+{
+    // A drag over the box shows where it would drop, focus or not.
     placeText();
+    QLineEdit::dragEnterEvent(event);
+}
+
+void OperandBox::paintEvent(QPaintEvent *event)
+{
+    placeTextWhenShown();
+    QLineEdit::paintEvent(event);
+}
+
+void OperandBox::placeTextWhenShown()
+{
+    // Inside its frame an empty box without the focus draws nothing, neither
+    // text nor cursor: the ink measured for its font, a Thai line shaped and
+    // drawn, can wait until the box shows either.
+    if (!text().isEmpty() || hasFocus())
+        placeText();
 }
 
 void OperandBox::placeText()
 {
+    if (m_textPlaced)
+        return;
     // The inside of the frame, where a line edit lays out its line.
     QStyleOptionFrame option;
     initStyleOption(&option);
     const QRect inside = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
     if (inside.isEmpty())
         return;
+    m_textPlaced = true;
     const QFontMetrics metrics(font());
     const Ink ink = inkOf(font());
     // The baseline that centres that ink in the inside, kept inside it.

@@ -29,15 +29,22 @@ public:
 protected:
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     class Limit;
     friend class Limit;
 
+    /// Places the text now when the box shows a text or has the focus, and
+    /// so its cursor; else it waits for a text, a paint with the focus or a
+    /// drag over the box.
+    void placeTextWhenShown();
     void placeText();
 
     int m_maxCharacters = 32767;
-    QString m_accepted; // the text before the edit being checked
+    QString m_accepted;        // the text before the edit being checked
+    bool m_textPlaced = false; // the margins fit the font and the size
 };
 
 } // namespace desktop

@@ -13,9 +13,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include <algorithm>
-#include <cmath>
-#include <tuple>
+#include <variant>
 
 namespace desktop {
 
@@ -31,6 +29,7 @@ QRect toQRect(const layout::PixelRect &r)
 Surface::Surface(const form::MainForm &form, QWidget *parent)
     : QWidget(parent)
     , m_form(form)
+    , m_scene(form, scene::Pictures::Painted)
     , m_lines(layout::Labels.size())
 {
     setObjectName(QStringLiteral("surface"));
@@ -61,22 +60,22 @@ QRect Surface::pictureArea(int picture)
 
 QRect Surface::pictureRepaintArea(int picture)
 {
-    return pictureArea(picture).adjusted(-1, -1, 1, 1);
+    return toQRect(scene::repaintArea(layout::pictureRect(picture)));
 }
 
 QRect Surface::labelRepaintArea(int label)
 {
-    return labelArea(label).adjusted(-1, -1, 1, 1);
+    return toQRect(scene::repaintArea(layout::labelRect(label)));
 }
 
 QRect Surface::shapeRepaintArea(int shape)
 {
-    return shapeArea(shape).adjusted(-1, -1, 1, 1);
+    return toQRect(scene::repaintArea(layout::shapeRect(shape)));
 }
 
 QRect Surface::segmentRepaintArea(int segment)
 {
-    return segmentArea(segment).adjusted(-1, -1, 1, 1);
+    return toQRect(scene::repaintArea(layout::segmentRect(segment)));
 }
 
 int Surface::clickableLabelAt(QPoint pos)
@@ -89,22 +88,12 @@ int Surface::clickableLabelAt(QPoint pos)
 
 void Surface::apply(const form::Changes &changes)
 {
-    std::vector<QRect> dirty;
-    dirty.reserve(changes.captions.size() + changes.colours.size() + changes.segments.size() +
-                  changes.shapes.size() + changes.pictures.size());
     // Captions and wire values are read by a screen reader when it visits
     // them; the painted elements have no value interface to report changes
     // through. Rings report that they were shown or hidden.
-    for (int label : changes.captions) {
+    for (int label : changes.captions)
         m_lines[std::size_t(label)].reset();
-        dirty.push_back(labelRepaintArea(label));
-    }
-    for (int label : changes.colours)
-        dirty.push_back(labelRepaintArea(label));
-    for (int segment : changes.segments)
-        dirty.push_back(segmentRepaintArea(segment));
     for (int shape : changes.shapes) {
-        dirty.push_back(shapeRepaintArea(shape));
         QAccessible::State changed;
         changed.invisible = true;
         QAccessibleStateChangeEvent event(this, changed);
@@ -112,31 +101,14 @@ void Surface::apply(const form::Changes &changes)
         QAccessible::updateAccessibility(&event);
     }
     for (int picture : changes.pictures) {
-        dirty.push_back(pictureRepaintArea(picture));
         QAccessible::State changed;
         changed.invisible = true;
         QAccessibleStateChangeEvent event(this, changed);
         event.setChild(SurfaceAccessible::pictureChild(picture));
         QAccessible::updateAccessibility(&event);
     }
-    // A few areas are repainted each on its own; many, as when a replay
-    // recolours most wires, as the one rectangle around them, which costs
-    // far less to merge than a region of hundreds of pieces.
-    std::sort(dirty.begin(), dirty.end(), [](const QRect &a, const QRect &b) {
-        return std::make_tuple(a.top(), a.left(), a.bottom(), a.right()) <
-               std::make_tuple(b.top(), b.left(), b.bottom(), b.right());
-    });
-    dirty.erase(std::unique(dirty.begin(), dirty.end()), dirty.end());
-    constexpr std::size_t FewAreas = 64;
-    if (dirty.size() <= FewAreas) {
-        for (const QRect &area : dirty)
-            update(area);
-    } else {
-        QRect bounds;
-        for (const QRect &area : dirty)
-            bounds |= area;
-        update(bounds);
-    }
+    for (const layout::PixelRect &area : m_scene.apply(changes))
+        update(toQRect(area));
 }
 
 // How the sentence reaches the screen reader, and why this way: Qt 6.4 has
@@ -169,112 +141,64 @@ void Surface::announce()
 
 void Surface::paintEvent(QPaintEvent *event)
 {
-    QPainter painter(this);
     // The region, not its bounding rectangle: a caption written at the top
     // right and one at the far left repaint two small areas, not the window.
-    const QRegion &dirty = event->region();
-    const QColor background = qColor(layout::WindowBackground);
-    for (const QRect &area : dirty)
-        painter.fillRect(area, background);
-
-    for (int i = 0; i < int(layout::Labels.size()); ++i)
-        if (dirty.intersects(labelRepaintArea(i)))
-            paintLabel(painter, i);
-    for (int i = 0; i < int(layout::Segments.size()); ++i)
-        if (dirty.intersects(segmentRepaintArea(i)))
-            paintSegment(painter, i);
-    for (int i = 0; i < int(layout::Shapes.size()); ++i)
-        if (m_form.isShapeVisible(i) && dirty.intersects(shapeRepaintArea(i)))
-            paintShape(painter, i);
-    // The picture boxes lie above everything else; a later one above an
-    // earlier one.
-    for (int i = 0; i < int(layout::Pictures.size()); ++i)
-        if (m_form.isPictureVisible(i) && dirty.intersects(pictureRepaintArea(i)))
-            paintPicture(painter, i);
-}
-
-void Surface::paintPicture(QPainter &painter, int picture) const
-{
-    // The picture at its natural size on the window background: PNGs drawn
-    // so when the program was built.
-    const QRect area = pictureArea(picture);
-    painter.drawPixmap(area.topLeft(), assetPixmap(layout::Pictures[std::size_t(picture)].asset,
-                                                   devicePixelRatioF()));
-}
-
-void Surface::paintLabel(QPainter &painter, int label) const
-{
-    const layout::LabelSpec &spec = layout::Labels[std::size_t(label)];
-    const QRect area = labelArea(label);
-
-    if (!spec.transparent)
-        painter.fillRect(area, qColor(m_form.backColour(label)));
-    QRect textArea = area;
-    if (spec.border) {
-        // A flat single-line border inside the box's own device pixels, in
-        // the window-text colour.
-        const QColor border = qColor(layout::WindowText);
-        const qreal ratio = devicePixelRatioF();
-        const layout::DeviceFrame frame = layout::deviceFrame(layout::labelRect(label), ratio);
-        painter.save();
-        painter.scale(1 / ratio, 1 / ratio); // device pixels
-        for (const layout::PixelRect &edge : {frame.top, frame.bottom, frame.left, frame.right})
-            painter.fillRect(toQRect(edge), border);
-        painter.restore();
-        textArea.adjust(1, 1, -1, -1);
-    }
-    // A caption of blanks, as every bit box shows before its first bit, has
-    // nothing to draw: no font need be made ready for it.
-    const std::u16string &caption = m_form.caption(label);
-    if (caption.find_first_not_of(u' ') == std::u16string::npos)
-        return;
-    std::optional<CaptionLine> &line = m_lines[std::size_t(label)];
-    if (!line)
-        line = prepareCaptionLine(fontFor(spec.font), toQString(caption), textArea,
-                                  spec.align == layout::Align::Centre);
-    painter.save();
-    painter.setPen(qColor(m_form.foreColour(label)));
-    painter.setClipRect(textArea);
-    drawCaptionLine(painter, *line);
-    painter.restore();
-}
-
-void Surface::paintShape(QPainter &painter, int shape) const
-{
-    const layout::ShapeSpec &spec = layout::Shapes[std::size_t(shape)];
-    const QRect area = shapeArea(shape);
-    // The border lies inside the box: inset by half the pen so a 2-pixel
-    // pen covers exactly the two outer pixel rows.
-    const qreal half = spec.borderWidth / 2.0;
-    const QRectF outline = QRectF(area).adjusted(half, half, -half, -half);
-    QPen pen(qColor(spec.border), spec.borderWidth);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter.save();
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(pen);
-    if (spec.kind == layout::ShapeKind::Ellipse) {
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.drawEllipse(outline);
-    } else {
-        painter.drawRect(outline);
-    }
-    painter.restore();
-}
-
-void Surface::paintSegment(QPainter &painter, int segment) const
-{
-    // Runs of whole logical pixels, never antialiased: every device pixel of
-    // a wire has the wire's colour, on the slanted wires too. Each logical
-    // pixel of a run is a square of the line's thickness where the logical
-    // pixel begins, so the runs of a wire meet at its corners, joined where
-    // a fractional ratio would leave a step between them.
-    const QColor colour = qColor(m_form.segmentColour(segment));
+    // The painter clips to the region.
+    std::vector<layout::PixelRect> areas;
+    for (const QRect &area : event->region())
+        areas.push_back({area.x(), area.y(), area.width(), area.height()});
     const qreal ratio = devicePixelRatioF();
+    m_scene.draw(areas, ratio, m_metrics, m_list);
+
+    QPainter painter(this);
+    // Fills in device pixels, the rest in logical ones; the painter's
+    // transform changes only between the two.
+    bool inDevicePixels = false;
+    const auto use = [&](bool device) {
+        if (device != inDevicePixels)
+            painter.setWorldTransform(device ? QTransform::fromScale(1 / ratio, 1 / ratio)
+                                             : QTransform());
+        inDevicePixels = device;
+    };
+    for (const scene::Item &item : m_list.items) {
+        if (const auto *fill = std::get_if<scene::Fill>(&item)) {
+            use(true);
+            painter.fillRect(toQRect(fill->device), qColor(fill->colour));
+        } else if (const auto *caption = std::get_if<scene::Caption>(&item)) {
+            use(false);
+            paint(painter, *caption);
+        } else if (const auto *ring = std::get_if<scene::Ring>(&item)) {
+            use(false);
+            QPen pen(qColor(ring->colour), ring->pen / ratio);
+            pen.setJoinStyle(Qt::MiterJoin);
+            painter.save();
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(pen);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.drawEllipse(QPointF(ring->centreX / ratio, ring->centreY / ratio),
+                                ring->radiusX / ratio, ring->radiusY / ratio);
+            painter.restore();
+        } else if (const auto *picture = std::get_if<scene::Picture>(&item)) {
+            // The picture at its natural size on the window background: PNGs
+            // drawn so when the program was built.
+            use(false);
+            painter.drawPixmap(
+                QPoint(picture->box.x, picture->box.y),
+                assetPixmap(layout::Pictures[std::size_t(picture->picture)].asset, ratio));
+        }
+    }
+}
+
+void Surface::paint(QPainter &painter, const scene::Caption &caption)
+{
+    std::optional<CaptionLine> &line = m_lines[std::size_t(caption.label)];
+    if (!line)
+        line = CaptionLine{condensedFont(fontFor(caption.font), caption.condense),
+                           toQString(caption.text), QPointF(caption.x, caption.baseline)};
     painter.save();
-    painter.scale(1 / ratio, 1 / ratio); // device pixels
-    for (const layout::PixelRect &run :
-         layout::segmentDevicePixels(layout::Segments[std::size_t(segment)], ratio))
-        painter.fillRect(toQRect(run), colour);
+    painter.setPen(qColor(caption.colour));
+    painter.setClipRect(toQRect(caption.clip));
+    drawCaptionLine(painter, *line);
     painter.restore();
 }
 

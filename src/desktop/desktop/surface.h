@@ -2,6 +2,7 @@
 
 #include "desktop/text.h"
 #include "layout/types.h"
+#include "scene/scene.h"
 
 #include <QWidget>
 
@@ -18,7 +19,7 @@ namespace desktop {
 /// The window's diagram as one painted surface: every windowless label,
 /// shape and line segment of the layout tables drawn back to front by layer,
 /// and the picture boxes (the gate icons and the zoom panel) above them,
-/// from the form's state.
+/// from the form's state, as the scene lists them.
 ///
 /// Elements are addressed by their position in Labels, Shapes, Segments and
 /// Pictures. apply() repaints only the pixels of what changed.
@@ -45,9 +46,8 @@ public:
     static QRect shapeArea(int shape);
     static QRect segmentArea(int segment);
     static QRect pictureArea(int picture);
-    /// What a change of @p label, @p shape or @p segment repaints: its own
-    /// pixels and one more around them, since at a fractional device pixel
-    /// ratio its edge pixels are shared with its neighbours.
+    /// What a change of @p label, @p shape or @p segment repaints (see
+    /// scene::repaintArea).
     static QRect labelRepaintArea(int label);
     static QRect shapeRepaintArea(int shape);
     static QRect segmentRepaintArea(int segment);
@@ -68,15 +68,15 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    void paintLabel(QPainter &painter, int label) const;
-    void paintShape(QPainter &painter, int shape) const;
-    void paintSegment(QPainter &painter, int segment) const;
-    void paintPicture(QPainter &painter, int picture) const;
+    void paint(QPainter &painter, const scene::Caption &caption);
 
     const form::MainForm &m_form;
+    scene::Scene m_scene;
+    QtTextMetrics m_metrics;
+    scene::DisplayList m_list;
     // Each caption shaped for painting, made at the first paint after a
     // change of the caption.
-    mutable std::vector<std::optional<CaptionLine>> m_lines;
+    std::vector<std::optional<CaptionLine>> m_lines;
     int m_pressedLabel = -1;
     bool m_statusShowing = false;
 };

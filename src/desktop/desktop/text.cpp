@@ -1,61 +1,78 @@
 #include "desktop/text.h"
 
+#include "desktop/fonts.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRect>
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
 namespace desktop {
 
-namespace {
-
-/// @p font condensed to fit @p text into @p width, and the advance of the
-/// text in the font returned when it is known already: when the font is
-/// the one the text was measured in (-1 when it was condensed).
-struct FittedFont {
-    QFont font;
-    int advance = -1;
-};
-
-FittedFont fitted(QFont font, const QString &text, int width)
+int stretchFor(double condense)
 {
-    const int needed = QFontMetrics(font).horizontalAdvance(text);
-    if (needed > width && needed > 0) {
-        font.setStretch(std::max(80, 100 * width / needed));
-        return {font, -1};
-    }
-    return {font, needed};
+    // A condense of a width over an advance, both whole pixels, lies on a
+    // whole percent or at least a ten-thousandth past it: the small margin
+    // keeps one that lies on a percent from falling below it.
+    return int(std::floor(100 * condense + 1e-6));
 }
 
-} // namespace
+QFont condensedFont(QFont font, double condense)
+{
+    if (condense < 1)
+        font.setStretch(stretchFor(condense));
+    return font;
+}
 
 QFont condensedToFit(QFont font, const QString &text, int width)
 {
-    return fitted(std::move(font), text, width).font;
+    const double condense = scene::condenseToFit(QFontMetrics(font).horizontalAdvance(text), width);
+    return condensedFont(std::move(font), condense);
+}
+
+QtTextMetrics::QtTextMetrics(QFont font)
+    : m_font(std::move(font))
+{
+}
+
+QFont QtTextMetrics::font(layout::FontKind kind, double condense) const
+{
+    return condensedFont(m_font ? *m_font : fontFor(kind), condense);
+}
+
+double QtTextMetrics::advance(std::u16string_view text, layout::FontKind kind, double condense)
+{
+    const QString shown =
+        QString::fromRawData(reinterpret_cast<const QChar *>(text.data()), qsizetype(text.size()));
+    return QFontMetrics(font(kind, condense)).horizontalAdvance(shown);
+}
+
+double QtTextMetrics::ascent(layout::FontKind kind, double condense)
+{
+    return QFontMetrics(font(kind, condense)).ascent();
+}
+
+double QtTextMetrics::descent(layout::FontKind kind, double condense)
+{
+    return QFontMetrics(font(kind, condense)).descent();
+}
+
+double QtTextMetrics::drawnCondense(double condense) const
+{
+    return stretchFor(condense) / 100.0;
 }
 
 CaptionLine prepareCaptionLine(const QFont &font, const QString &text, const QRect &area,
                                bool centred)
 {
-    FittedFont fit = fitted(font, text, area.width());
-    CaptionLine line{std::move(fit.font), text, {}};
-    // Centred on the box's height: Thai families have tall line boxes for
-    // their stacked marks, and this keeps a digit or a "+" inside a box sized
-    // for the design font.
-    const QFontMetrics metrics(line.font);
-    // Measured once more only in a condensed font: shaping the text again in
-    // the same font would give the same advance.
-    const int advance = !centred           ? 0
-                        : fit.advance >= 0 ? fit.advance
-                                           : metrics.horizontalAdvance(text);
-    const qreal x = centred ? area.x() + (area.width() - advance) / 2.0 : area.x();
-    const qreal baseline =
-        area.y() + (area.height() - metrics.ascent() - metrics.descent()) / 2.0 + metrics.ascent();
-    line.baseline = QPointF(std::round(x), std::round(baseline));
-    return line;
+    QtTextMetrics metrics(font);
+    const scene::CaptionPlacement placed =
+        scene::placeCaption(metrics, u16View(text), layout::FontKind::Default,
+                            {area.x(), area.y(), area.width(), area.height()},
+                            centred ? layout::Align::Centre : layout::Align::Left);
+    return {condensedFont(font, placed.condense), text, QPointF(placed.x, placed.baseline)};
 }
 
 void drawCaptionLine(QPainter &painter, const CaptionLine &line)

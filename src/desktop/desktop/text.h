@@ -1,9 +1,12 @@
 #pragma once
 
+#include "scene/captions.h"
+
 #include <QFont>
 #include <QPointF>
 #include <QString>
 
+#include <optional>
 #include <string_view>
 
 class QPainter;
@@ -29,10 +32,43 @@ inline std::u16string toU16(const QString &text)
     return {reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size())};
 }
 
-/// @p font, condensed horizontally (down to 80 %) when @p text would not
-/// fit @p width: Thai families are wider than the design font, and a caption
-/// is better a little narrower than wrapped or cut.
+/// The UTF-16 text of @p text, as long as @p text lives.
+inline std::u16string_view u16View(const QString &text)
+{
+    return {reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size())};
+}
+
+/// The stretch of a QFont that draws a text condensed by @p condense: whole
+/// percents, the one at or below it, since a QFont stretches in steps of one
+/// percent.
+int stretchFor(double condense);
+
+/// @p font condensed horizontally by @p condense (1: as it is).
+QFont condensedFont(QFont font, double condense);
+
+/// @p font, condensed horizontally (see scene::condenseToFit) when @p text
+/// would not fit @p width: Thai families are wider than the design font, and
+/// a caption is better a little narrower than wrapped or cut.
 QFont condensedToFit(QFont font, const QString &text, int width);
+
+/// What a caption's placement measures, in Qt's fonts: the font of each kind
+/// (fontFor), or one font given for every kind. A QFont condenses in whole
+/// percents of stretch.
+class QtTextMetrics final : public scene::TextMetrics {
+public:
+    QtTextMetrics() = default;
+    explicit QtTextMetrics(QFont font);
+
+    double advance(std::u16string_view text, layout::FontKind kind, double condense) override;
+    double ascent(layout::FontKind kind, double condense) override;
+    double descent(layout::FontKind kind, double condense) override;
+    double drawnCondense(double condense) const override;
+
+private:
+    QFont font(layout::FontKind kind, double condense) const;
+
+    std::optional<QFont> m_font;
+};
 
 /// One line of text placed once and drawn many times.
 struct CaptionLine {

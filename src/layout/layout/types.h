@@ -5,13 +5,46 @@
 // corner of the client area; picture sizes are in pixels. Qt-free, shared by
 // every front-end.
 
+#include <array>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 
 namespace layout {
 
-/// A colour written &H00BBGGRR&, or a system colour &H800000xx&.
+namespace detail {
+
+/// The value of every colour the window shows, as the tables write them.
+inline constexpr std::uint32_t PaletteValues[] = {
+    0x80000005, // the window background
+    0x80000008, // the window text
+    0x000000FF, // red
+    0x00FFFFFF, // white
+    0x0000FF00, // green
+    0x00C0C0C0, // light grey
+    0x00400040, // dark purple
+    0x00FF00FF, // magenta
+};
+
+consteval std::uint32_t paletteValue(std::uint32_t value)
+{
+    for (std::uint32_t known : PaletteValues)
+        if (known == value)
+            return value;
+    throw "not a colour of the palette"; // not a constant expression: the build fails
+}
+
+} // namespace detail
+
+/// A colour written &H00BBGGRR&, or a system colour &H800000xx&. A colour is
+/// made only while compiling and only of a value of the palette, so that
+/// every front-end knows every colour it is given: an unknown one fails the
+/// build.
 struct Colour {
+    consteval Colour(std::uint32_t colour)
+        : value(detail::paletteValue(colour))
+    {
+    }
     std::uint32_t value;
     constexpr bool isSystem() const { return (value & 0x80000000u) != 0; }
     constexpr int red() const { return int(value & 0xFF); }
@@ -29,6 +62,26 @@ inline constexpr Colour DarkPurple{0x00400040};
 inline constexpr Colour WindowBackground{0x80000005};
 inline constexpr Colour WindowText{0x80000008};
 
+/// Every colour the window shows, in the order of the palette's values: a
+/// front-end that keeps its colours by index keeps them by position here.
+inline constexpr auto Palette = [] {
+    std::array<Colour, std::size(detail::PaletteValues)> colours{
+        WindowBackground, WindowText, Red, White, Green, LightGrey, DarkPurple, Magenta};
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        if (colours[i].value != detail::PaletteValues[i])
+            throw "the palette's colours are out of the order of its values";
+    return colours;
+}();
+
+/// The position of @p colour in Palette.
+constexpr int paletteIndex(Colour colour)
+{
+    for (std::size_t i = 0; i < Palette.size(); ++i)
+        if (Palette[i] == colour)
+            return int(i);
+    return -1; // cannot be: every colour is one of the palette
+}
+
 /// The fonts the tables use: all "MS Sans Serif", Thai character set.
 enum class FontKind {
     Default,   ///< the window's default font (buttons, Label3, Label4)
@@ -38,6 +91,27 @@ enum class FontKind {
     Regular14, ///< 14.25 point, the decimal boxes
     Regular18, ///< 18 point
 };
+
+/// Every font kind, in the order of their values: a front-end that keeps its
+/// fonts by index keeps them by position here.
+inline constexpr std::array<FontKind, 6> FontKinds{FontKind::Default,   FontKind::Edit,
+                                                   FontKind::Regular12, FontKind::Bold12,
+                                                   FontKind::Regular14, FontKind::Regular18};
+
+/// The position of @p kind in FontKinds.
+constexpr int fontIndex(FontKind kind)
+{
+    return int(kind);
+}
+
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < FontKinds.size(); ++i)
+            if (fontIndex(FontKinds[i]) != int(i))
+                return false;
+        return true;
+    }(),
+    "FontKinds lists every font kind in the order of their values");
 
 enum class Align { Left, Centre };
 

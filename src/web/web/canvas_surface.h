@@ -1,11 +1,11 @@
 #pragma once
 
 #include "layout/types.h"
+#include "scene/scene.h"
 
 #include <emscripten/val.h>
 
 #include <initializer_list>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +18,8 @@ namespace web {
 
 /// The window's painted surface on a canvas: every windowless label, shape
 /// and line segment of the layout tables, drawn back to front by layer from
-/// the form's state, as the desktop paints them. The picture boxes are
-/// images above the canvas.
+/// the form's state as the scene lists them, as the desktop paints them. The
+/// picture boxes are images above the canvas.
 ///
 /// The backing store has the canvas's CSS size times a ratio (the device
 /// pixel ratio, times the page's scale to fit), and every fill and every
@@ -41,28 +41,39 @@ public:
     void repaint(const form::Changes &changes);
 
 private:
-    // A caption placed once per change of the caption: drawn at a baseline,
-    // condensed to its box's width.
-    struct Placement {
-        std::string text;
-        int font = 0;
-        double x = 0, baseline = 0, condense = 1;
+    /// The canvas's measure of a text: the last one, which the ascent and
+    /// the descent of its font come from.
+    class Metrics final : public scene::TextMetrics {
+    public:
+        double advance(std::u16string_view text, layout::FontKind kind, double condense) override;
+        double ascent(layout::FontKind kind, double condense) override;
+        double descent(layout::FontKind kind, double condense) override;
+
+    private:
+        void measure(std::u16string_view text, layout::FontKind kind);
+
+        std::u16string m_text;
+        int m_font = -1;
+        double m_measured[3] = {};
     };
 
     void back(int width, int height, double ratio);
     void add(std::initializer_list<double> command);
     void paintArea(const layout::PixelRect &area);
-    void paintLabel(int label);
-    void paintSegment(int segment);
-    void paintShape(int shape);
     void fillDevice(const layout::PixelRect &device, layout::Colour colour);
-    const Placement &placement(int label, const layout::PixelRect &textArea);
+    void draw();
 
     const form::MainForm &m_form;
     emscripten::val m_canvas;
+    scene::Scene m_scene;
+    Metrics m_metrics;
+    scene::DisplayList m_list;
     double m_ratio = 0;            // none yet: nothing is painted before setRatio()
     int m_width = 0, m_height = 0; // of the backing store
-    std::vector<std::optional<Placement>> m_placements;
+    // Each caption in UTF-8 for the script, made at the first paint after a
+    // change of the caption.
+    std::vector<std::string> m_texts;
+    std::vector<bool> m_textKnown;
     // The drawing commands of the area being painted.
     std::vector<double> m_commands;
 };

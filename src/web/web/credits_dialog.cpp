@@ -2,11 +2,11 @@
 
 #include "form/credits.h"
 #include "layout/credits_box.h"
+#include "scene/captions.h"
 #include "web/dom.h"
 #include "web/markup.h"
 #include "web/small_text.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace web {
@@ -51,7 +51,7 @@ void CreditsDialog::open()
 // the picture box and centred on it, as the desktop's box does.
 void CreditsDialog::fitThaiName()
 {
-    // Its width as shown: drawn larger and scaled down (see drawSmallText()).
+    // Its width as shown: drawn larger and scaled down (see web/markup.h).
     const double scale = smallTextScale(CreditsFont);
     const std::string scaled = "scale(" + std::to_string(scale) + ")";
     setStyle(m_thaiName, "transform", scaled);
@@ -60,7 +60,7 @@ void CreditsDialog::fitThaiName()
     const double width = m_thaiName["offsetWidth"].as<double>() * scale;
     if (width <= design.width)
         return;
-    const double condense = std::max(0.8, std::min(1.0, inside / width));
+    const double condense = scene::condenseToFit(width, inside);
     setStyle(m_thaiName, "transform", scaled + " scaleX(" + std::to_string(condense) + ")");
     setStyle(m_thaiName, "left", px(int(std::lround((inside - width * condense) / 2))));
 }
