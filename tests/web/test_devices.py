@@ -39,6 +39,9 @@ WITHOUT_DEVICE_PIXEL_BOX = ("delete ResizeObserverEntry.prototype.devicePixelCon
 # A browser that cannot decode base64 itself: the page's wasm decoded by the
 # older loop.
 WITHOUT_NATIVE_BASE64 = "delete Uint8Array.fromBase64;"
+WITHOUT_DECOMPRESSION_STREAM = "delete window.DecompressionStream;"
+WITHOUT_STREAMING_COMPILE = "delete WebAssembly.instantiateStreaming;"
+WITHOUT_WEBASSEMBLY = "delete window.WebAssembly;"
 
 # Where an element lies in the viewport, and the page's layout area. WebKit
 # gives the box of an element in or under a zoomed one divided by the zoom
@@ -515,6 +518,62 @@ class WithoutNativeBase64(DeviceTest):
         self.browser.type_into("Text2", "8")
         self.browser.click("Command1")
         self.assertIn("17", self.status())
+
+
+class WithoutNativeGzip(DeviceTest):
+    """Browsers without DecompressionStream (Safari before 16.4), and without
+    WebAssembly.instantiateStreaming too: the page unpacks the wasm itself."""
+
+    PRELOADS = ([WITHOUT_DECOMPRESSION_STREAM],
+                [WITHOUT_DECOMPRESSION_STREAM, WITHOUT_STREAMING_COMPILE])
+
+    @classmethod
+    def options(cls):
+        return {"preload": cls.PRELOADS[0]}
+
+    def calculates(self):
+        self.assertFalse(self.script("return 'DecompressionStream' in window"))
+        self.assertEqual(self.load.errors, [])
+        self.browser.type_into("Text1", "5")
+        self.browser.type_into("Text2", "3")
+        self.browser.click("Command1")
+        self.assertIn("8", self.status())
+
+    def test_the_program_starts_and_calculates(self):
+        self.calculates()
+
+
+class WithoutNativeGzipOrStreamingCompile(WithoutNativeGzip):
+    @classmethod
+    def options(cls):
+        return {"preload": cls.PRELOADS[1]}
+
+    def test_the_program_starts_and_calculates(self):
+        self.assertFalse(self.script("return 'instantiateStreaming' in WebAssembly"))
+        self.calculates()
+
+
+class WithoutWebAssembly(DeviceTest):
+    """A browser that cannot run WebAssembly: a notice in the window's place."""
+
+    @classmethod
+    def options(cls):
+        return {"preload": [WITHOUT_WEBASSEMBLY]}
+
+    def setUp(self):
+        # The program never starts: the page is loaded without waiting for it.
+        self.browser.navigate("about:blank")
+        self.browser._before_load()
+        self.browser.navigate(self.browser._instrumented(self.page))
+        self.browser.wait_for("return !document.getElementById('cannot-start').hidden")
+
+    def test_a_notice_says_the_program_cannot_start(self):
+        self.assertEqual(self.script(
+            "const n = document.getElementById('cannot-start'); return [n.hidden, "
+            "n.getAttribute('role'), getComputedStyle(document.getElementById('stage')).display]"),
+            [False, "alert", "none"])
+        self.assertIn("Chrome", self.script(
+            "return document.getElementById('cannot-start').textContent"))
 
 
 class WithoutDevicePixelBox(DeviceTest):
