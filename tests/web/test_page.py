@@ -223,11 +223,18 @@ class PageTest(browsers.PageTestCase):
         self.assertEqual(self.pixel(px(1770), px(720)), RED)
 
     def test_picture_boxes_show_their_pictures(self):
-        # On the screen each gate's icon shows its asset as the browser draws that
-        # SVG file at the box's size on the white beneath it (to a level or two of
-        # the engine's smoothing).
+        # On the screen each gate's icon shows the strokes of its asset as the
+        # browser draws that SVG file at the box's size: each dark pixel of either
+        # has a dark one in the other at most a device pixel away (the engines
+        # smooth an image they place a little differently from one they draw).
         boxes = {"Picture2": "or_icon", "Picture24-1": "or_icon", "Picture1": "not_icon",
                  "Picture3": "and_icon"}
+
+        def unmatched(dark, other, width):
+            near = {at + dy * width + dx for at in other if other[at] < 160
+                    for dy in (-1, 0, 1) for dx in (-1, 0, 1)}
+            return sorted(at for at in dark if dark[at] < 128 and at not in near)
+
         for name, asset in boxes.items():
             with self.subTest(picture=name):
                 left, top, width, height = self.script(
@@ -254,10 +261,10 @@ class PageTest(browsers.PageTestCase):
                 self.assertIn(BLACK, expected)
                 shown = self.browser.screen_area(left, top, width, height)
                 self.assertEqual(len(shown), len(expected))
-                off = [(at, colour, wanted) for at, (colour, wanted)
-                       in enumerate(zip(shown, expected))
-                       if max(abs(a - b) for a, b in zip(colour, wanted)) > 8]
-                self.assertEqual(off, [])
+                shown = dict(enumerate(max(colour) for colour in shown))
+                expected = dict(enumerate(max(colour) for colour in expected))
+                self.assertEqual(unmatched(expected, shown, width), [], "strokes missing")
+                self.assertEqual(unmatched(shown, expected, width), [], "strokes not the asset's")
 
     def test_tab_order_ends_at_the_credits_link(self):
         self.assertEqual(self.browser.active(), "Text1")
