@@ -13,8 +13,8 @@ licence texts of the files LICENCES (separated by ":"), which travel with
 the program and its font; and MARKUP, the page's static markup (which
 page_markup writes as JSON), in its places (@MARKUP_NAME@ for its piece
 "name"), the rules that place its elements at the end of the style sheet, and
-each picture "{{picture:NAME}}" in it as a data: URL of the file NAME.svg
-among the PICTURE files. It writes a Content-Security-Policy that allows that
+each picture "{{picture:NAME}}" in it or in those rules as a data: URL of the
+file NAME.svg among the PICTURE files. It writes a Content-Security-Policy that allows that
 script and that style alone, by their hashes, the compiling of the script's wasm, and images and fonts of
 data: URLs: no request of any kind.
 """
@@ -69,8 +69,10 @@ def markup_parts(markup_path, picture_paths):
     style = markup.pop("style")
     if re.search(r"</style", style, re.IGNORECASE):
         sys.exit(f"{markup_path}'s style contains </style: it cannot be inlined as it is")
-    return ({f"@MARKUP_{name.upper()}@": re.sub(r"\{\{picture:([\w-]+)\}\}", picture, piece)
-             for name, piece in markup.items()}, style)
+    pictures = {name: re.sub(r"\{\{picture:([\w-]+)\}\}", picture, piece)
+                for name, piece in markup.items()}
+    return ({f"@MARKUP_{name.upper()}@": piece for name, piece in pictures.items()},
+            re.sub(r"\{\{picture:([\w-]+)\}\}", picture, style))
 
 
 def main(template_path, script_path, wasm_path, style_path, font_path, licence_paths, markup_path,

@@ -13,6 +13,7 @@ Content-Security-Policy. The behaviour itself is tested on the Qt-free form;
 this is the page's end-to-end test.
 """
 
+import base64
 import pathlib
 import tempfile
 
@@ -22,6 +23,7 @@ from browsers import Keys
 CLIENT_WIDTH, CLIENT_HEIGHT = 705, 522
 RED, BLACK, WHITE = (255, 0, 0), (0, 0, 0), (255, 255, 255)
 DARK_PURPLE, MAGENTA = (64, 0, 64), (255, 0, 255)
+ASSETS = pathlib.Path(__file__).resolve().parents[2] / "assets"
 
 
 def px(twips):
@@ -219,6 +221,50 @@ class PageTest(browsers.PageTestCase):
         self.assertTrue(self.browser.displayed("Picture2"))
         # Every wire red as designed, although every net is 0.
         self.assertEqual(self.pixel(px(1770), px(720)), RED)
+
+    def test_picture_boxes_show_their_pictures(self):
+        # On the screen each gate's icon shows the strokes of its asset as the
+        # browser draws that SVG file at the box's size: each dark pixel of either
+        # has a dark one in the other at most a device pixel away (the engines
+        # smooth an image they place a little differently from one they draw).
+        boxes = {"Picture2": "or_icon", "Picture24-1": "or_icon", "Picture1": "not_icon",
+                 "Picture3": "and_icon"}
+
+        def unmatched(dark, other, width):
+            near = {at + dy * width + dx for at in other if other[at] < 160
+                    for dy in (-1, 0, 1) for dx in (-1, 0, 1)}
+            return sorted(at for at in dark if dark[at] < 128 and at not in near)
+
+        for name, asset in boxes.items():
+            with self.subTest(picture=name):
+                left, top, width, height = self.script(
+                    "const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+                    "return [r.left, r.top, r.width, r.height]"
+                    "  .map(v => Math.round(v * devicePixelRatio));", name)
+                svg = (ASSETS / f"{asset}.svg").read_bytes()
+                drawn = self.browser.async_script("""
+                    const [svg, width, height, done] = arguments;
+                    const image = new Image();
+                    image.onload = () => {
+                      const c = document.createElement('canvas');
+                      c.width = width;
+                      c.height = height;
+                      const g = c.getContext('2d');
+                      g.fillStyle = '#fff';
+                      g.fillRect(0, 0, width, height);
+                      g.drawImage(image, 0, 0, width, height);
+                      done(Array.from(g.getImageData(0, 0, width, height).data));
+                    };
+                    image.src = 'data:image/svg+xml;base64,' + svg;""",
+                    base64.b64encode(svg).decode("ascii"), width, height)
+                expected = [tuple(drawn[i:i + 3]) for i in range(0, len(drawn), 4)]
+                self.assertIn(BLACK, expected)
+                shown = self.browser.screen_area(left, top, width, height)
+                self.assertEqual(len(shown), len(expected))
+                shown = dict(enumerate(max(colour) for colour in shown))
+                expected = dict(enumerate(max(colour) for colour in expected))
+                self.assertEqual(unmatched(expected, shown, width), [], "strokes missing")
+                self.assertEqual(unmatched(shown, expected, width), [], "strokes not the asset's")
 
     def test_tab_order_ends_at_the_credits_link(self):
         self.assertEqual(self.browser.active(), "Text1")

@@ -137,10 +137,19 @@ Element surface(const form::MainForm &form)
 std::string window(const form::MainForm &form, std::string &css)
 {
     std::string html = surface(form).html(css);
+    // Many picture boxes show the same gate: each asset's data once, in a
+    // rule that the boxes showing it name by their class.
+    std::vector<std::string_view> assets;
     for (int i = 0; i < int(layout::Pictures.size()); ++i) {
         const layout::PictureSpec &spec = layout::Pictures[std::size_t(i)];
+        const std::string_view asset = layout::assetSpec(spec.asset).name;
+        if (std::find(assets.begin(), assets.end(), asset) == assets.end()) {
+            assets.push_back(asset);
+            css += "img.picture-" + std::string(asset) + " { content: url(\"" + picture(asset) +
+                   "\"); }\n";
+        }
         Element image("img", elementId(spec.name, spec.index));
-        image.attribute("src", picture(layout::assetSpec(spec.asset).name))
+        image.attribute("class", "picture-" + std::string(asset))
             .attribute("alt", form::pictureAccessibleName(i))
             .attribute("draggable", "false");
         place(image, layout::pictureRect(i));

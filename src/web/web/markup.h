@@ -54,8 +54,8 @@ private:
 std::string escapeHtml(std::string_view text);
 
 /// The page's markup in pieces, each for its place in page.html.in. A
-/// picture's data: URL is written "{{picture:NAME}}", which inline_page.py
-/// replaces with the SVG file of that asset.
+/// picture's data: URL is written "{{picture:NAME}}", in the markup or in
+/// the style, which inline_page.py replaces with the SVG file of that asset.
 struct PageMarkup {
     std::string title;      ///< the document's title: the window's caption
     std::string head;       ///< the window's icon
