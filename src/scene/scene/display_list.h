@@ -50,10 +50,8 @@ using Item = std::variant<Fill, Caption, Ring, Picture>;
 /// The drawing of one or more areas at one device pixel ratio.
 struct DisplayList {
     double ratio = 1;
-    /// The areas drawn, in logical pixels, and the device pixels of each: a
-    /// front-end whose toolkit does not clip to them clips each list to its
-    /// areas' device pixels.
-    std::vector<layout::PixelRect> areas;
+    /// The device pixels of each area drawn: a front-end whose toolkit does
+    /// not clip to them clips each list to them.
     std::vector<layout::PixelRect> deviceAreas;
     std::vector<Item> items;
 };

@@ -119,7 +119,6 @@ void Scene::draw(std::span<const layout::PixelRect> areas, double ratio, TextMet
                  DisplayList &list)
 {
     list.ratio = ratio;
-    list.areas.assign(areas.begin(), areas.end());
     list.deviceAreas.clear();
     list.items.clear();
     if (areas.empty())

@@ -2,6 +2,7 @@
 
 #include "layout/types.h"
 #include "scene/scene.h"
+#include "web/canvas_protocol.h"
 
 #include <emscripten/val.h>
 
@@ -54,7 +55,7 @@ private:
 
         std::u16string m_text;
         int m_font = -1;
-        double m_measured[3] = {};
+        double m_measured[canvas::MeasureSize] = {};
     };
 
     void back(int width, int height, double ratio);
@@ -63,7 +64,6 @@ private:
     void fillDevice(const layout::PixelRect &device, layout::Colour colour);
     void draw();
 
-    const form::MainForm &m_form;
     emscripten::val m_canvas;
     scene::Scene m_scene;
     Metrics m_metrics;

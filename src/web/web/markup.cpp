@@ -106,13 +106,15 @@ Element surface(const form::MainForm &form)
     Element canvas("canvas", "surface");
     canvas.attribute("role", "group")
         .attribute("aria-label", std::string(form::SurfaceAccessibleName));
-    std::vector<Element> items(layout::Labels.size(), Element("p"));
+    std::vector<Element> items;
     for (int i = 0; i < int(layout::Labels.size()); ++i)
-        items[std::size_t(i)].text(form::labelDescription(i, form::utf8(form.caption(i))));
-    for (int label = 0; label < int(layout::Labels.size()); ++label)
-        for (int i = 0; i < int(layout::Labels.size()); ++i)
-            if (hasSurfaceItem(i) && labelItem(i) == label)
-                canvas.append(items[std::size_t(i)]);
+        if (hasSurfaceItem(i))
+            items.resize(std::max(items.size(), std::size_t(labelItem(i)) + 1), Element("p"));
+    for (int i = 0; i < int(layout::Labels.size()); ++i)
+        if (hasSurfaceItem(i))
+            items[std::size_t(labelItem(i))].text(labelItemText(form, i));
+    for (Element &item : items)
+        canvas.append(std::move(item));
     for (int i = 0; i < int(layout::Shapes.size()); ++i) {
         if (ringItem(i) < 0)
             continue;
@@ -124,8 +126,7 @@ Element surface(const form::MainForm &form)
     }
     for (int net = 1; net <= layout::NetCount; ++net) {
         Element wire("p");
-        wire.attribute("role", "img")
-            .attribute("aria-label", form::wireAccessibleName(net) + " " + form.wireValueText(net));
+        wire.attribute("role", "img").attribute("aria-label", wireItemText(form, net));
         canvas.append(std::move(wire));
     }
     return canvas;
@@ -190,7 +191,7 @@ std::string window(const form::MainForm &form, std::string &css)
 std::string touchBar(const form::MainForm &form, std::string &css)
 {
     std::string html;
-    for (int widget : {Text1, Text2, Command1, Command2, Command3, Command4}) {
+    for (int widget = 0; widget < int(layout::Widgets.size()); ++widget) {
         const layout::WidgetSpec &spec = layout::Widgets[std::size_t(widget)];
         const std::string id = "touch-" + std::string(spec.name);
         if (spec.kind == layout::WidgetKind::TextBox) {
@@ -414,6 +415,16 @@ int labelItem(int label)
 int ringItem(int shape)
 {
     return ringItems()[std::size_t(shape)];
+}
+
+std::string labelItemText(const form::MainForm &form, int label)
+{
+    return form::labelDescription(label, form::utf8(form.caption(label)));
+}
+
+std::string wireItemText(const form::MainForm &form, int net)
+{
+    return form::wireAccessibleName(net) + " " + form.wireValueText(net);
 }
 
 int wireItem(int net)

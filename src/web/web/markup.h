@@ -81,5 +81,9 @@ bool hasSurfaceItem(int label);
 int labelItem(int label);
 int ringItem(int shape);
 int wireItem(int net);
+/// The text of the item of @p label, and the name of the item of @p net, as
+/// @p form shows them.
+std::string labelItemText(const form::MainForm &form, int label);
+std::string wireItemText(const form::MainForm &form, int net);
 
 } // namespace web

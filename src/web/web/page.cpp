@@ -27,22 +27,10 @@ using namespace layout::widgets;
 // KeyboardEvent.location of a key of the numeric keypad.
 constexpr int KeypadLocation = 3;
 
-// Frames only outline: nothing for a screen reader.
-bool isFrame(int shape)
-{
-    return !layout::isCircle(shape);
-}
-
 // The fit control says what a press of it does: fit the window into the
 // browser's window, larger or smaller, or, while it is fitted, undo that.
 constexpr std::string_view FitCaption = "ปรับขนาดให้พอดีกับหน้าต่างเบราว์เซอร์";
 constexpr std::string_view UnfitCaption = "กลับเป็นขนาดปกติ";
-
-/// The text that tells @p net to a screen reader.
-std::string wireText(const form::MainForm &form, int net)
-{
-    return form::wireAccessibleName(net) + " " + form.wireValueText(net);
-}
 
 } // namespace
 
@@ -61,17 +49,16 @@ Page::Page()
     , m_pictures(layout::Pictures.size(), val::undefined())
     , m_items(std::size_t(wireItem(layout::NetCount) + 1), val::undefined())
 {
-    for (const layout::WidgetSpec &spec : layout::Widgets)
+    for (const layout::WidgetSpec &spec : layout::Widgets) {
         m_widgets.push_back(byId(spec.name));
-    for (int widget : {Text1, Text2, Command1, Command2, Command3, Command4})
-        m_touchWidgets.push_back(
-            byId("touch-" + std::string(layout::Widgets[std::size_t(widget)].name)));
+        m_touchWidgets.push_back(byId("touch-" + std::string(spec.name)));
+    }
     m_form.Form_Load();
     // What the form changed as it loaded is in the markup already, and the
     // canvas is painted whole when it is first backed (resized()).
     m_form.takeChanges();
     for (int net = 1; net <= layout::NetCount; ++net)
-        m_wireTexts[std::size_t(net - 1)] = wireText(m_form, net);
+        m_wireTexts[std::size_t(net - 1)] = wireItemText(m_form, net);
 }
 
 void Page::takeFocus()
@@ -84,14 +71,10 @@ Page::~Page()
     setText(m_status, "");
 }
 
-/// The touch bar's control for @p widget of the window, or null.
+/// The touch bar's twin of @p widget of the window.
 val Page::touchControl(int widget) const
 {
-    static constexpr int Mirrored[] = {Text1, Text2, Command1, Command2, Command3, Command4};
-    for (std::size_t i = 0; i < std::size(Mirrored); ++i)
-        if (Mirrored[i] == widget && i < m_touchWidgets.size())
-            return m_touchWidgets[i];
-    return val::null();
+    return m_touchWidgets[std::size_t(widget)];
 }
 
 val Page::picture(int picture)
@@ -118,15 +101,14 @@ val Page::surfaceItem(int child)
 void Page::describeLabel(int label)
 {
     if (hasSurfaceItem(label))
-        setText(surfaceItem(labelItem(label)),
-                form::labelDescription(label, form::utf8(m_form.caption(label))));
+        setText(surfaceItem(labelItem(label)), labelItemText(m_form, label));
 }
 
 // By the value the form gives its net (before anything has written it, a red
 // wire has no value yet); only a changed text is written.
 void Page::describeWire(int net)
 {
-    std::string text = wireText(m_form, net);
+    std::string text = wireItemText(m_form, net);
     std::string &told = m_wireTexts[std::size_t(net - 1)];
     if (text == told)
         return;
@@ -147,7 +129,7 @@ void Page::applyChanges()
     for (int label : changes.captions)
         describeLabel(label);
     for (int shape : changes.shapes)
-        if (!isFrame(shape))
+        if (ringItem(shape) >= 0)
             surfaceItem(ringItem(shape)).set("hidden", !m_form.isShapeVisible(shape));
     // A net can gain its value without a change of colour.
     for (int net = 1; net <= layout::NetCount; ++net)
@@ -322,7 +304,7 @@ static double layoutHeight()
 
 // The frame's height at a zoom of 1, as the window shows in it: a moment
 // after a restart the ended notice is still there under the new window (see
-// onRestart()), and the window is what is fitted.
+// restart() in main.cpp), and the window is what is fitted.
 static double frameHeight()
 {
     const double frame = byId("frame")["offsetHeight"].as<double>();
