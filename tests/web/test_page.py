@@ -24,6 +24,64 @@ CLIENT_WIDTH, CLIENT_HEIGHT = 705, 522
 RED, BLACK, WHITE = (255, 0, 0), (0, 0, 0), (255, 255, 255)
 DARK_PURPLE, MAGENTA = (64, 0, 64), (255, 0, 255)
 ASSETS = pathlib.Path(__file__).resolve().parents[2] / "assets"
+# The pictures the checks look at, by their box's name: the asset, the box's
+# corner in twips from the form's (from the layout tables), the name a screen
+# reader hears. A box is its asset's size, in pixels.
+PICTURES = {
+    "Picture1": ("not_icon", 2520, 1005, "ลำดับที่ 3 เกตน็อต"),
+    "Picture2": ("or_icon", 2100, 645, "ลำดับที่ 1 เกตออร์"),
+    "Picture3": ("and_icon", 2115, 1020, "ลำดับที่ 2 เกตแอนด์"),
+    "oR": ("or_icon", 2910 + 15, 2820 + 1725, "ลำดับที่ 34 เกตออร์"),
+    "Picture24-1": ("or_icon", 2910 + 30, 2820 + 3450, "ลำดับที่ 49 เกตออร์"),
+    "Input_X0": ("arrow_0", 6045, 3285, "ลูกศรขาเข้าแรก ค่า 0 สีดำ"),
+    "Input_X1": ("arrow_1", 6030, 3285, "ลูกศรขาเข้าแรก ค่า 1 สีแดง"),
+    "Input_ForNot0": ("arrow_0", 6045, 3585, "ลูกศรขาเข้าของเกตน็อต ค่า 0 สีดำ"),
+    "Input_ForNot1": ("arrow_1", 6045, 3585, "ลูกศรขาเข้าของเกตน็อต ค่า 1 สีแดง"),
+    "Input_Y0": ("arrow_0", 6045, 3960, "ลูกศรขาเข้าที่สอง ค่า 0 สีดำ"),
+    "Input_Y1": ("arrow_1", 6030, 3960, "ลูกศรขาเข้าที่สอง ค่า 1 สีแดง"),
+    "And_Gate": ("and_large", 7515, 3315, "เกตแอนด์ในแผงขยาย"),
+    "Or_Gate": ("or_large", 7530, 3270, "เกตออร์ในแผงขยาย"),
+    "Not_Gate": ("not_large", 7500, 3315, "เกตน็อตในแผงขยาย"),
+    "Output_0": ("arrow_0", 9045, 3615, "ลูกศรขาออก ค่า 0 สีดำ"),
+    "Output_1": ("arrow_1", 9045, 3630, "ลูกศรขาออก ค่า 1 สีแดง"),
+}
+ZOOM = [name for name in PICTURES if not name.startswith(("Picture", "oR"))]
+ASSET_SIZES = {"and_icon": (15, 13), "or_icon": (15, 14), "not_icon": (17, 13),
+               "and_large": (104, 88), "or_large": (106, 94), "not_large": (110, 91),
+               "arrow_0": (99, 45), "arrow_1": (100, 46)}
+
+# Draws the SVG file (base64) at WIDTH x HEIGHT device pixels on white, as the
+# browser draws that file as an image, and counts the device pixels of its
+# first SHOWN columns that differ in the canvas's backing store from X, Y on by
+# more than a blend of an antialiased edge would: for the place itself and for
+# the places a device pixel away, keyed "dx,dy".
+COMPARE_WITH_SVG = """
+const [svg, x, y, width, height, shownWidth, done] = arguments;
+const image = new Image();
+image.onload = () => {
+  const c = document.createElement('canvas');
+  c.width = width;
+  c.height = height;
+  const g = c.getContext('2d');
+  g.fillStyle = '#fff';
+  g.fillRect(0, 0, width, height);
+  g.drawImage(image, 0, 0, width, height);
+  const expected = g.getImageData(0, 0, shownWidth, height).data;
+  const surface = document.getElementById('surface').getContext('2d');
+  const differing = {};
+  for (const dy of [-1, 0, 1])
+    for (const dx of [-1, 0, 1]) {
+      const shown = surface.getImageData(x + dx, y + dy, shownWidth, height).data;
+      let count = 0;
+      for (let i = 0; i < shown.length; i += 4)
+        if (Math.max(Math.abs(shown[i] - expected[i]), Math.abs(shown[i + 1] - expected[i + 1]),
+                     Math.abs(shown[i + 2] - expected[i + 2])) > 96)
+          ++count;
+      differing[dx + ',' + dy] = count;
+    }
+  done(differing);
+};
+image.src = 'data:image/svg+xml;base64,' + svg;"""
 
 
 def px(twips):
@@ -81,6 +139,50 @@ class PageTest(browsers.PageTestCase):
                             f"{message}: {actual}")
         else:
             self.assertEqual(actual, expected, message)
+
+    def picture_box(self, name):
+        """The CSS pixel rectangle of picture box NAME: x, y, width, height."""
+        asset, left, top, _ = PICTURES[name]
+        return (px(left), px(top)) + ASSET_SIZES[asset]
+
+    def visible_box(self, name):
+        """The CSS pixels of picture box NAME that no later box covers when shown: a
+        large gate's right end lies under the output arrows (at 9045 twips)."""
+        x, y, width, height = self.picture_box(name)
+        if name.endswith("_Gate"):
+            width = min(width, px(9045) - x)
+        return x, y, width, height
+
+    def picture_shown(self, name):
+        """Whether the canvas's item for picture box NAME, the one item of that name,
+        tells a screen reader it shows."""
+        hidden = self.script(
+            "return Array.from(document.querySelectorAll('#surface > p[role=img]'))"
+            "  .filter(p => p.getAttribute('aria-label') === arguments[0]).map(p => p.hidden)",
+            PICTURES[name][3])
+        self.assertEqual(len(hidden), 1, f"the items named for {name}")
+        return not hidden[0]
+
+    def assertPictureDrawn(self, name, asset=None):
+        """The canvas shows ASSET (by default NAME's own) in picture box NAME: its
+        pixels are the SVG file's as the browser draws it there, and a device pixel
+        to any side they are less so."""
+        asset = asset or PICTURES[name][0]
+        x, y, width, height = (v * self.ratio for v in self.picture_box(name))
+        shown = self.visible_box(name)[2] * self.ratio
+        differing = self.browser.async_script(
+            COMPARE_WITH_SVG, base64.b64encode((ASSETS / f"{asset}.svg").read_bytes())
+            .decode("ascii"), x, y, width, height, shown)
+        here = differing.pop("0,0")
+        self.assertLessEqual(here, shown * height // 50, f"{name}: {asset} not drawn there")
+        self.assertLess(here, min(differing.values()),
+                        f"{name}: {asset} drawn off its place: {here} {differing}")
+
+    def assertNothingDrawn(self, x, y, width, height, what):
+        """The device pixels of the CSS rectangle show the window background only."""
+        r = self.ratio
+        self.assertEqual(set(self.device_area(x * r, y * r, width * r, height * r)), {WHITE},
+                         what)
 
     def status(self):
         return self.browser.value("status", "textContent").replace("\u00a0", "")
@@ -189,14 +291,15 @@ class PageTest(browsers.PageTestCase):
             "Command1": box(8445, 930, 870, 360), "Command2": box(7155, 6390, 1185, 450),
             "Command3": box(8430, 6390, 1140, 450), "Command4": box(7200, 6960, 2445, 315),
             "Label4": box(7200, 7440, 2415, 255),
-            "Picture2": (px(2100), px(645), 15, 14), "oR": (px(2910 + 15), px(2820 + 1725), 15, 14),
-            "Picture24-1": (px(2910 + 30), px(2820 + 3450), 15, 14),
-            # After the calculation of 15 + 1 below: the OR of 1 and 0, giving 1.
-            "Or_Gate": (px(7530), px(3270), 106, 94), "Output_1": (px(9045), px(3630), 100, 46),
         }
         self.type_into("Text1", "15")
         self.type_into("Text2", "1")
         self.click("Command1")
+        # The picture boxes on the canvas, each at its place in PICTURES; the zoom
+        # panel's after the calculation of 15 + 1: the OR of 1 and 0, giving 1.
+        for name in ("Picture2", "oR", "Picture24-1", "Or_Gate", "Output_1"):
+            with self.subTest(picture=name):
+                self.assertPictureDrawn(name)
         for name, expected in places.items():
             with self.subTest(control=name):
                 actual = self.script(
@@ -208,42 +311,50 @@ class PageTest(browsers.PageTestCase):
         self.assertEqual(self.browser.text("Command3"), "ลำดับต่อไป")
         self.assertEqual(self.browser.attribute("Text1", "aria-label"),
                          "ตัวเลขตัวแรก ไม่เกินสองหลัก")
-        self.assertEqual(self.browser.attribute("Picture24-1", "alt"),
-                         "ลำดับที่ 49 เกตออร์")
+        self.assertTrue(self.picture_shown("Picture24-1"))
 
     def test_window_as_loaded(self):
         # Previous and next disabled, no zoom picture and no ring shown.
         self.assertFalse(self.browser.enabled("Command2"))
         self.assertFalse(self.browser.enabled("Command3"))
         self.assertTrue(self.browser.enabled("Command1"))
-        for zoom in ("Input_X0", "Input_X1", "And_Gate", "Or_Gate", "Not_Gate", "Output_1"):
-            self.assertFalse(self.browser.displayed(zoom), zoom)
-        self.assertTrue(self.browser.displayed("Picture2"))
+        for zoom in ZOOM:
+            with self.subTest(picture=zoom):
+                self.assertFalse(self.picture_shown(zoom))
+                self.assertNothingDrawn(*self.picture_box(zoom), f"{zoom} drawn")
+        self.assertTrue(self.picture_shown("Picture2"))
+        self.assertPictureDrawn("Picture2")
         # Every wire red as designed, although every net is 0.
         self.assertEqual(self.pixel(px(1770), px(720)), RED)
 
     def test_picture_boxes_show_their_pictures(self):
-        # On the screen each gate's icon shows the strokes of its asset as the
-        # browser draws that SVG file at the box's size: each dark pixel of either
-        # has a dark one in the other at most a device pixel away (the engines
-        # smooth an image they place a little differently from one they draw).
-        boxes = {"Picture2": "or_icon", "Picture24-1": "or_icon", "Picture1": "not_icon",
-                 "Picture3": "and_icon"}
+        # On the screen each gate's icon, and a large gate and an arrow of the zoom
+        # panel (after 15 + 1: the OR of 1 and 0), shows the strokes of its asset as
+        # the browser draws that SVG file at the box's size: each dark pixel of
+        # either has a dark one in the other at most a device pixel away (the
+        # engines smooth a path they draw a little differently from an image).
+        self.type_into("Text1", "15")
+        self.type_into("Text2", "1")
+        self.click("Command1")
+        boxes = ("Picture2", "Picture24-1", "Picture1", "Picture3", "Or_Gate", "Input_Y0")
 
         def unmatched(dark, other, width):
             near = {at + dy * width + dx for at in other if other[at] < 160
                     for dy in (-1, 0, 1) for dx in (-1, 0, 1)}
             return sorted(at for at in dark if dark[at] < 128 and at not in near)
 
-        for name, asset in boxes.items():
+        for name in boxes:
             with self.subTest(picture=name):
-                left, top, width, height = self.script(
-                    "const r = document.getElementById(arguments[0]).getBoundingClientRect();"
-                    "return [r.left, r.top, r.width, r.height]"
-                    "  .map(v => Math.round(v * devicePixelRatio));", name)
+                asset = PICTURES[name][0]
+                x, y, width, height = (v * self.ratio for v in self.picture_box(name))
+                shown_width = self.visible_box(name)[2] * self.ratio
+                left, top = self.script(
+                    "const r = document.getElementById('surface').getBoundingClientRect();"
+                    "return [r.left, r.top].map(v => Math.round(v * devicePixelRatio));")
+                left, top = left + x, top + y
                 svg = (ASSETS / f"{asset}.svg").read_bytes()
                 drawn = self.browser.async_script("""
-                    const [svg, width, height, done] = arguments;
+                    const [svg, width, height, shownWidth, done] = arguments;
                     const image = new Image();
                     image.onload = () => {
                       const c = document.createElement('canvas');
@@ -253,18 +364,19 @@ class PageTest(browsers.PageTestCase):
                       g.fillStyle = '#fff';
                       g.fillRect(0, 0, width, height);
                       g.drawImage(image, 0, 0, width, height);
-                      done(Array.from(g.getImageData(0, 0, width, height).data));
+                      done(Array.from(g.getImageData(0, 0, shownWidth, height).data));
                     };
                     image.src = 'data:image/svg+xml;base64,' + svg;""",
-                    base64.b64encode(svg).decode("ascii"), width, height)
+                    base64.b64encode(svg).decode("ascii"), width, height, shown_width)
                 expected = [tuple(drawn[i:i + 3]) for i in range(0, len(drawn), 4)]
                 self.assertIn(BLACK, expected)
-                shown = self.browser.screen_area(left, top, width, height)
+                shown = self.browser.screen_area(left, top, shown_width, height)
                 self.assertEqual(len(shown), len(expected))
                 shown = dict(enumerate(max(colour) for colour in shown))
                 expected = dict(enumerate(max(colour) for colour in expected))
-                self.assertEqual(unmatched(expected, shown, width), [], "strokes missing")
-                self.assertEqual(unmatched(shown, expected, width), [], "strokes not the asset's")
+                self.assertEqual(unmatched(expected, shown, shown_width), [], "strokes missing")
+                self.assertEqual(unmatched(shown, expected, shown_width), [],
+                                 "strokes not the asset's")
 
     def test_tab_order_ends_at_the_credits_link(self):
         self.assertEqual(self.browser.active(), "Text1")
@@ -351,11 +463,13 @@ class PageTest(browsers.PageTestCase):
         ]
         for where, colour, message in checks:
             self.assertColour(where, colour, message)
-        # The zoom panel shows gate 49, the OR of 0 and 0.
-        shown = [z for z in ("Input_X0", "Input_X1", "Input_ForNot0", "Input_ForNot1",
-                             "Input_Y0", "Input_Y1", "And_Gate", "Or_Gate", "Not_Gate",
-                             "Output_0", "Output_1") if self.browser.displayed(z)]
+        # The zoom panel shows gate 49, the OR of 0 and 0, and tells a screen
+        # reader what it shows.
+        shown = [z for z in ZOOM if self.picture_shown(z)]
         self.assertEqual(shown, ["Input_X0", "Input_Y0", "Or_Gate", "Output_0"])
+        for name in shown:
+            with self.subTest(picture=name):
+                self.assertPictureDrawn(name)
         self.assertEqual(self.status(), "คำนวณครบทุกเกตแล้ว ผลบวกในฐานสิบคือ 12")
         self.assertEqual(self.browser.attribute("status", "aria-live"), "polite")
         # What the canvas tells a screen reader follows it: the answer, the sum's
@@ -366,6 +480,24 @@ class PageTest(browsers.PageTestCase):
         self.assertIn("สายผลบวกบิต 0 ค่า 0 สีดำ", shown)
         self.assertIn("สายผลบวกบิต 2 ค่า 1 สีแดง", shown)
         self.assertEqual([r for r in shown if r.startswith("วงกลมรอบเกต")], ["วงกลมรอบเกตลำดับที่ 49"])
+
+    def test_a_hidden_zoom_picture_leaves_no_pixel_of_it(self):
+        # Shown by the calculation of 15 + 1, hidden when both boxes are emptied:
+        # the zoom panel's boxes show the window background again, and a reader
+        # hears none of them.
+        self.type_into("Text1", "15")
+        self.type_into("Text2", "1")
+        self.click("Command1")
+        self.assertEqual([z for z in ZOOM if self.picture_shown(z)],
+                         ["Input_X1", "Input_Y0", "Or_Gate", "Output_1"])
+        for id_ in ("Text1", "Text2"):
+            self.click(id_)
+            self.script("document.getElementById(arguments[0]).select()", id_)
+            self.press(Keys.BACKSPACE)
+        for zoom in ZOOM:
+            with self.subTest(picture=zoom):
+                self.assertFalse(self.picture_shown(zoom))
+                self.assertNothingDrawn(*self.picture_box(zoom), f"{zoom} left on the canvas")
 
     def test_enter_calculates_and_page_keys_step(self):
         self.type_into("Text1", "5")

@@ -6,10 +6,11 @@
 // (canvas_protocol_script.cpp), so that the two cannot disagree.
 //
 // An area is a list of records of RecordSize numbers each. The first is the
-// clip, in device pixels; then fills of device pixels, captions and rings in
-// paint order. A colour or a font goes by its position in layout::Palette or
-// layout::FontKinds, whose CSS the script is given once; a caption's font and
-// colour share one number, the font in its low FontBits bits.
+// clip, in device pixels; then fills of device pixels, captions, rings and
+// pictures in paint order. A colour, a font or a picture goes by its position
+// in layout::Palette, layout::FontKinds or layout::Assets, whose CSS or name
+// the script is given once; a caption's font and colour share one number, the
+// font in its low FontBits bits.
 //
 // X(name, value): the script knows each as the constant canvasName.
 #define ADDER_SIM_CANVAS_PROTOCOL(X)                                                               \
@@ -19,6 +20,7 @@
     X(FillKind, 0)                                                                                 \
     X(TextKind, 1)                                                                                 \
     X(RingKind, 2)                                                                                 \
+    X(PictureKind, 3)                                                                              \
     /* a clip or a fill: a rectangle of device pixels; a fill's colour */                          \
     X(RectX, 1)                                                                                    \
     X(RectY, 2)                                                                                    \
@@ -44,6 +46,11 @@
     X(RingRadiusY, 4)                                                                              \
     X(RingPen, 5)                                                                                  \
     X(RingColour, 6)                                                                               \
+    /* a picture: its box of device pixels (RectX to RectHeight), its asset, the scale */          \
+    /* from its logical pixels to that box */                                                      \
+    X(PictureAsset, 5)                                                                             \
+    X(PictureScaleX, 6)                                                                            \
+    X(PictureScaleY, 7)                                                                            \
     /* how a caption's font and colour share a number */                                           \
     X(FontBits, 8)                                                                                 \
     /* what a measure of a text gives back: its advance and its font's ascent and descent */       \
@@ -60,7 +67,8 @@ namespace web::canvas {
 ADDER_SIM_CANVAS_PROTOCOL(ADDER_SIM_CANVAS_CONSTANT)
 #undef ADDER_SIM_CANVAS_CONSTANT
 
-static_assert(FillColour < RecordSize && TextClipHeight < RecordSize && RingColour < RecordSize,
+static_assert(FillColour < RecordSize && TextClipHeight < RecordSize && RingColour < RecordSize &&
+                  PictureScaleY < RecordSize,
               "a record's numbers fit its size");
 static_assert(layout::FontKinds.size() <= 1u << FontBits, "a font's index fits its bits");
 

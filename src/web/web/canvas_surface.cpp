@@ -22,10 +22,15 @@
 // their index in the lists the program gives once.
 
 // clang-format off
-// The canvas is opaque: the window background is painted everywhere.
-EM_JS(void, adderSimSetPalette, (const char *colours, const char *fonts), {
+// The canvas is opaque: the window background is painted everywhere. Each
+// asset's drawing (canvasPictures, which the build writes from its SVG file)
+// with its paths made once; an asset that the window does not draw has none.
+EM_JS(void, adderSimSetPalette, (const char *colours, const char *fonts, const char *assets), {
+    const drawing = name => canvasPictures[name] && canvasPictures[name].drawing.map(
+        shape => Object.assign({path: new Path2D(shape.d)}, shape));
     Module.adderSimPalette = {colours: UTF8ToString(colours).split("\n"),
                               fonts: UTF8ToString(fonts).split("\n"),
+                              pictures: UTF8ToString(assets).split("\n").map(drawing),
                               context: document.getElementById("surface")
                                            .getContext("2d", {alpha: false})};
 });
@@ -42,7 +47,9 @@ EM_JS(void, adderSimMeasure, (int font, const char *text, double *out), {
 });
 
 // Draws the records of one area, clipped to it: fills of device pixels,
-// captions (their transform and their clip in device pixels), rings.
+// captions (their transform and their clip in device pixels), rings, and
+// pictures, each clipped to its box, its shapes filled then stroked as SVG
+// paints them.
 EM_JS(void, adderSimDraw, (const double *commands, int count), {
     const palette = Module.adderSimPalette;
     const c = palette.context;
@@ -84,6 +91,30 @@ EM_JS(void, adderSimDraw, (const double *commands, int count), {
             c.ellipse(d[i + canvasRingCentreX], d[i + canvasRingCentreY], d[i + canvasRingRadiusX],
                       d[i + canvasRingRadiusY], 0, 0, 2 * Math.PI);
             c.stroke();
+        } else if (kind === canvasPictureKind) {
+            c.save();
+            c.beginPath();
+            c.rect(d[i + canvasRectX], d[i + canvasRectY], d[i + canvasRectWidth],
+                   d[i + canvasRectHeight]);
+            c.clip();
+            c.setTransform(d[i + canvasPictureScaleX], 0, 0, d[i + canvasPictureScaleY],
+                           d[i + canvasRectX], d[i + canvasRectY]);
+            for (const shape of palette.pictures[d[i + canvasPictureAsset]]) {
+                if (shape.fill) {
+                    c.fillStyle = shape.fill;
+                    c.fill(shape.path, shape.rule);
+                }
+                if (shape.stroke) {
+                    c.strokeStyle = shape.stroke;
+                    c.lineWidth = shape.width;
+                    c.lineJoin = shape.join;
+                    c.lineCap = shape.cap;
+                    c.miterLimit = shape.miter;
+                    c.stroke(shape.path);
+                }
+            }
+            c.restore();
+            fill = -1;
         }
     }
     c.restore();
@@ -127,16 +158,18 @@ double CanvasSurface::Metrics::descent(layout::FontKind kind, double)
 
 CanvasSurface::CanvasSurface(const form::MainForm &form, val canvas)
     : m_canvas(std::move(canvas))
-    , m_scene(form, scene::Pictures::Shown)
+    , m_scene(form, scene::Pictures::Painted)
     , m_texts(layout::Labels.size())
     , m_textKnown(layout::Labels.size())
 {
-    std::string colours, fonts;
+    std::string colours, fonts, assets;
     for (layout::Colour colour : layout::Palette)
         colours += cssColour(colour) + '\n';
     for (layout::FontKind kind : layout::FontKinds)
         fonts += cssFont(kind) + '\n';
-    adderSimSetPalette(colours.c_str(), fonts.c_str());
+    for (const layout::AssetSpec &asset : layout::Assets)
+        assets += std::string(asset.name) + '\n';
+    adderSimSetPalette(colours.c_str(), fonts.c_str(), assets.c_str());
 }
 
 void CanvasSurface::setRatio(double ratio)
@@ -231,8 +264,17 @@ void CanvasSurface::paintArea(const layout::PixelRect &area)
         } else if (const auto *ring = std::get_if<scene::Ring>(&item)) {
             add({canvas::RingKind, ring->centreX, ring->centreY, ring->radiusX, ring->radiusY,
                  ring->pen, double(layout::paletteIndex(ring->colour))});
+        } else if (const auto *picture = std::get_if<scene::Picture>(&item)) {
+            // The picture fills its box's device pixels, which an image there
+            // would cover: at a fractional ratio a little more or less than
+            // its logical size times the ratio.
+            const layout::PixelRect device = layout::deviceBox(picture->box, r);
+            add({canvas::PictureKind, double(device.x), double(device.y), double(device.width),
+                 double(device.height),
+                 double(int(layout::Pictures[std::size_t(picture->picture)].asset)),
+                 double(device.width) / picture->box.width,
+                 double(device.height) / picture->box.height});
         }
-        // No pictures: they are images above the canvas.
     }
     draw();
 }

@@ -17,10 +17,11 @@ struct Changes;
 
 namespace web {
 
-/// The window's painted surface on a canvas: every windowless label, shape
-/// and line segment of the layout tables, drawn back to front by layer from
-/// the form's state as the scene lists them, as the desktop paints them. The
-/// picture boxes are images above the canvas.
+/// The window's painted surface on a canvas: every windowless label, shape,
+/// line segment and picture box of the layout tables, drawn back to front by
+/// layer from the form's state as the scene lists them, as the desktop paints
+/// them. A picture is drawn from the paths of its SVG file, at the device
+/// pixels of its box.
 ///
 /// The backing store has the canvas's CSS size times a ratio (the device
 /// pixel ratio, times the page's scale to fit), and every fill and every

@@ -28,15 +28,6 @@ std::string picture(std::string_view asset)
     return "{{picture:" + std::string(asset) + "}}";
 }
 
-/// "Name" or "Name-index" for an element of a control array.
-std::string elementId(std::string_view name, int index)
-{
-    std::string id(name);
-    if (index >= 0)
-        id += '-' + std::to_string(index);
-    return id;
-}
-
 // Labels that only decorate (the stages' shadows and panels, the empty box
 // beside the result row) and frames that only outline: nothing for a
 // screen reader.
@@ -100,7 +91,8 @@ Element operandBox(std::string id, int widget)
 
 // What the canvas shows, for a screen reader, as the desktop's surface tells
 // it: each label with its caption, each ring while it shows, each wire with
-// its value. The canvas's own content is not drawn.
+// its value, each picture box while it shows. The canvas's own content is not
+// drawn.
 Element surface(const form::MainForm &form)
 {
     Element canvas("canvas", "surface");
@@ -129,35 +121,21 @@ Element surface(const form::MainForm &form)
         wire.attribute("role", "img").attribute("aria-label", wireItemText(form, net));
         canvas.append(std::move(wire));
     }
+    for (int i = 0; i < int(layout::Pictures.size()); ++i) {
+        Element box("p");
+        box.attribute("role", "img").attribute("aria-label", form::pictureAccessibleName(i));
+        if (!form.isPictureVisible(i))
+            box.attribute("hidden");
+        canvas.append(std::move(box));
+    }
     return canvas;
 }
 
-// The picture boxes above the canvas, a later one above an earlier one; the
-// text boxes and buttons above them, in tab order, then the credits link,
-// which the keyboard reaches last.
+// The text boxes and buttons above the canvas, in tab order, then the credits
+// link, which the keyboard reaches last.
 std::string window(const form::MainForm &form, std::string &css)
 {
     std::string html = surface(form).html(css);
-    // Many picture boxes show the same gate: each asset's data once, in a
-    // rule that the boxes showing it name by their class.
-    std::vector<std::string_view> assets;
-    for (int i = 0; i < int(layout::Pictures.size()); ++i) {
-        const layout::PictureSpec &spec = layout::Pictures[std::size_t(i)];
-        const std::string_view asset = layout::assetSpec(spec.asset).name;
-        if (std::find(assets.begin(), assets.end(), asset) == assets.end()) {
-            assets.push_back(asset);
-            css += "img.picture-" + std::string(asset) + " { content: url(\"" + picture(asset) +
-                   "\"); }\n";
-        }
-        Element image("img", elementId(spec.name, spec.index));
-        image.attribute("class", "picture-" + std::string(asset))
-            .attribute("alt", form::pictureAccessibleName(i))
-            .attribute("draggable", "false");
-        place(image, layout::pictureRect(i));
-        if (!form.isPictureVisible(i))
-            image.attribute("hidden");
-        html += image.html(css);
-    }
     for (int i = 0; i < int(layout::Widgets.size()); ++i) {
         const layout::WidgetSpec &spec = layout::Widgets[std::size_t(i)];
         Element widget("button");
@@ -433,6 +411,11 @@ int wireItem(int net)
            int(std::count_if(ringItems().begin(), ringItems().end(),
                              [](int at) { return at >= 0; })) +
            net - 1;
+}
+
+int pictureItem(int picture)
+{
+    return wireItem(layout::NetCount) + 1 + picture;
 }
 
 PageMarkup pageMarkup(const form::MainForm &form)

@@ -60,7 +60,7 @@ struct PageMarkup {
     std::string title;      ///< the document's title: the window's caption
     std::string head;       ///< the window's icon
     std::string caption;    ///< the title bar above the window
-    std::string form;       ///< the canvas with its items, pictures, boxes, buttons, link
+    std::string form;       ///< the canvas with its items, boxes, buttons, link
     std::string touch;      ///< the touch bar's controls
     std::string aboutTitle; ///< the credits box's caption
     std::string about;      ///< the credits box's client area
@@ -72,15 +72,17 @@ PageMarkup pageMarkup(const form::MainForm &form);
 
 // The canvas's children for a screen reader, in order: the labels other than
 // the decorations and the credits link (the stages' block areas last), the
-// rings round the gates, the wires by net.
+// rings round the gates, the wires by net, the picture boxes.
 
 /// Whether @p label has an item in the canvas.
 bool hasSurfaceItem(int label);
 /// The position among the canvas's children of the item of @p label, of the
-/// ring @p shape, of the wire of @p net; -1 for a label or shape without one.
+/// ring @p shape, of the wire of @p net, of the picture box @p picture; -1 for
+/// a label or shape without one.
 int labelItem(int label);
 int ringItem(int shape);
 int wireItem(int net);
+int pictureItem(int picture);
 /// The text of the item of @p label, and the name of the item of @p net, as
 /// @p form shows them.
 std::string labelItemText(const form::MainForm &form, int label);

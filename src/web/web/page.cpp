@@ -46,8 +46,7 @@ Page::Page()
     , m_status(byId("status"))
     , m_touchLink(byId("touch-" + std::string(layout::Labels[layout::CreditsLink].name)))
     , m_credits(byId("about"))
-    , m_pictures(layout::Pictures.size(), val::undefined())
-    , m_items(std::size_t(wireItem(layout::NetCount) + 1), val::undefined())
+    , m_items(std::size_t(pictureItem(int(layout::Pictures.size()) - 1) + 1), val::undefined())
 {
     for (const layout::WidgetSpec &spec : layout::Widgets) {
         m_widgets.push_back(byId(spec.name));
@@ -75,17 +74,6 @@ Page::~Page()
 val Page::touchControl(int widget) const
 {
     return m_touchWidgets[std::size_t(widget)];
-}
-
-val Page::picture(int picture)
-{
-    val &element = m_pictures[std::size_t(picture)];
-    if (element.isUndefined()) {
-        const layout::PictureSpec &spec = layout::Pictures[std::size_t(picture)];
-        element = byId(spec.index < 0 ? std::string(spec.name)
-                                      : std::string(spec.name) + '-' + std::to_string(spec.index));
-    }
-    return element;
 }
 
 // The canvas's children tell a screen reader what it shows (web/markup.h);
@@ -135,7 +123,7 @@ void Page::applyChanges()
     for (int net = 1; net <= layout::NetCount; ++net)
         describeWire(net);
     for (int picture : changes.pictures)
-        this->picture(picture).set("hidden", !m_form.isPictureVisible(picture));
+        surfaceItem(pictureItem(picture)).set("hidden", !m_form.isPictureVisible(picture));
     // The window's buttons and their twins in the touch bar alike.
     for (const form::WidgetOperation &operation : form::widgetOperations(changes, m_form)) {
         const std::size_t widget = std::size_t(operation.widget);

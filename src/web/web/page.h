@@ -13,9 +13,9 @@
 
 namespace web {
 
-/// The window "main" in the page: the canvas of the diagram, an image for
-/// each picture box, an input for each text box, a button for each command
-/// button and a focusable element over the credits link, all placed from
+/// The window "main" in the page: the canvas of the diagram and its picture
+/// boxes, an input for each text box, a button for each command button and
+/// a focusable element over the credits link, all placed from
 /// the layout tables in #form by the page's markup (web/markup.h), which
 /// shows the window as it is when the form has loaded. It forwards every
 /// event to the form and shows what the form changed, as the desktop does.
@@ -63,7 +63,6 @@ private:
     void moveFocusFrom(int widget, int target);
     form::KeyFocus keyFocus(const emscripten::val &target) const;
     emscripten::val touchControl(int widget) const;
-    emscripten::val picture(int picture);
     emscripten::val surfaceItem(int child);
     bool windowFits() const;
     void announce();
@@ -84,9 +83,8 @@ private:
     std::vector<emscripten::val> m_touchWidgets;
     emscripten::val m_touchLink;
     CreditsDialog m_credits;
-    // Found when first written: the picture boxes, and the canvas's children
-    // for a screen reader (undefined until then).
-    std::vector<emscripten::val> m_pictures;
+    // Found when first written: the canvas's children for a screen reader
+    // (undefined until then).
     std::vector<emscripten::val> m_items;
     std::vector<std::string> m_wireTexts = std::vector<std::string>(layout::NetCount);
     double m_ratio = 0; // device pixels to a CSS pixel that the canvas was last backed for
