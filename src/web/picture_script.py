@@ -125,6 +125,8 @@ def operations(element, paint, where):
         here = f"{where} > {tag}"
         if (child.tail or "").strip():
             raise Unknown(f"{here}: text {child.tail.strip()!r} after it")
+        if tag != "g" and tag not in SHAPES:
+            raise Unknown(f"{here}: the element {tag!r}")
         own = dict(paint)
         for name, text in child.attrib.items():
             if name in PAINT:
@@ -134,9 +136,7 @@ def operations(element, paint, where):
         if tag == "g":
             drawn += operations(child, own, here)
             continue
-        if tag not in SHAPES:
-            raise Unknown(f"{here}: the element {tag!r}")
-        if len(child):
+        if len(child) or (child.text or "").strip():
             raise Unknown(f"{here}: a {tag} with children")
         operation = {"d": path_of(tag, child.attrib, here)}
         if own["fill"] != "none":

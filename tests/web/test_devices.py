@@ -15,6 +15,7 @@ opened and in a window a script opened. The scenarios are written once against
 browsers.py.
 """
 
+import base64
 import os
 import pathlib
 import tempfile
@@ -25,6 +26,37 @@ from browsers import Keys
 
 CLIENT_WIDTH, CLIENT_HEIGHT = 705, 522
 RED = (255, 0, 0)
+ASSETS = pathlib.Path(__file__).resolve().parents[2] / "assets"
+# Two gate icons as the layout tables place them (twips) with their assets and
+# the assets' sizes in pixels: their one-pixel strokes show a blur first.
+ICONS = {"Picture2": ("or_icon", 2100, 645, 15, 14), "Picture1": ("not_icon", 2520, 1005, 17, 13)}
+
+# Draws the SVG file (base64) at WIDTH x HEIGHT device pixels on white, as the
+# browser draws that file as an image, and counts the device pixels of the
+# canvas's backing store from X, Y on that differ from it by more than a blend
+# of an antialiased edge would.
+DIFFERS_FROM_SVG = """
+const [svg, x, y, width, height, done] = arguments;
+const image = new Image();
+image.onload = () => {
+  const c = document.createElement('canvas');
+  c.width = width;
+  c.height = height;
+  const g = c.getContext('2d');
+  g.fillStyle = '#fff';
+  g.fillRect(0, 0, width, height);
+  g.drawImage(image, 0, 0, width, height);
+  const expected = g.getImageData(0, 0, width, height).data;
+  const shown = document.getElementById('surface').getContext('2d')
+    .getImageData(x, y, width, height).data;
+  let count = 0;
+  for (let i = 0; i < shown.length; i += 4)
+    if (Math.max(Math.abs(shown[i] - expected[i]), Math.abs(shown[i + 1] - expected[i + 1]),
+                 Math.abs(shown[i + 2] - expected[i + 2])) > 96)
+      ++count;
+  done(count);
+};
+image.src = 'data:image/svg+xml;base64,' + svg;"""
 SHOTS = os.environ.get("ADDER_SIM_SCREENSHOTS")  # a folder for the views' screenshots
 
 # The window's controls that a pupil taps, and their twins under the window.
@@ -220,6 +252,29 @@ class DeviceTest(browsers.PageTestCase):
         self.assertAlmostEqual((bottom - top) * ratio, height, delta=0.05)
 
 
+    def assertIconsCrisp(self):
+        """The canvas draws the gate icons at the ratio it is backed at, fractional
+        too, as crisp as the browser draws their SVG files at that size: each
+        fills the device pixels of its box, where its logical edges round to, a
+        little wider or taller than the ratio makes it (so drawn, the SVG file
+        keeps no aspect ratio of its own)."""
+        ratio = self.script("return document.getElementById('surface').width") / CLIENT_WIDTH
+
+        def device(logical):
+            return int(logical * ratio + 0.5)
+
+        for name, (asset, left, top, width, height) in ICONS.items():
+            with self.subTest(icon=name, ratio=ratio):
+                x, y = device(px(left)), device(px(top))
+                box = (device(px(left) + width) - x, device(px(top) + height) - y)
+                svg = (ASSETS / f"{asset}.svg").read_bytes().replace(
+                    b"<svg ", b'<svg preserveAspectRatio="none" ', 1)
+                differing = self.browser.async_script(
+                    DIFFERS_FROM_SVG, base64.b64encode(svg).decode("ascii"), x, y, *box)
+                self.assertLessEqual(differing, box[0] * box[1] // 50,
+                                     f"{name} at ratio {ratio}")
+
+
 class Phone(DeviceTest):
     """A phone held upright, touched by a finger."""
 
@@ -241,12 +296,14 @@ class Phone(DeviceTest):
         left, _, right, _ = self.rect("frame")
         self.assertGreater(right - left, width - 1)
         self.assertWholeDevicePixels()
+        self.assertIconsCrisp()
         # The fragment was not asked for; the control still turns the mode off,
         # and then the page scrolls to every part of the window.
         self.assertEqual(self.script("return location.hash"), "")
         self.browser.click("fit")
         self.settle()
         self.assertFalse(self.fitted())
+        self.assertIconsCrisp()  # at the phone's own ratio, 3
         left, _, right, _ = self.rect("frame")
         self.assertGreaterEqual(left, 0)
         _, _, scroll_width, _ = self.script(AREA)
@@ -608,6 +665,7 @@ class WithoutDevicePixelBox(DeviceTest):
                     ratios.append(ratio)
                     self.assertSlantedWiresConnected(ratio)
                     self.assertShownPixelForPixel(ratio)
+                    self.assertIconsCrisp()
         finally:
             self.browser.set_viewport(*self.VIEWPORT)
         # The sizes give fractional ratios, where the browser would scale.

@@ -172,10 +172,16 @@ class PageAccessTest(unittest.TestCase):
         self.assertEqual(len(described), len(set(described)), described)
         self.assertTrue(any(ch.isdigit() for ch in described[0]) or described[0] in names,
                         described[:3])
-        # Every item of the canvas is a label with a caption or a name, a ring or a
-        # wire: as many as a reader needs, not every painted piece.
+        # Every item of the canvas is a label with a caption or a name, a ring, a
+        # wire or a picture box: as many as a reader needs, not every painted piece.
         painted = self.script("return document.querySelectorAll('#surface > p').length")
-        self.assertLess(painted, 210)
+        self.assertLess(painted, 270)
+        # A reader meets each picture the canvas shows as an image by its name, and
+        # none that it hides: after 9 + 6 the zoom panel shows gate 49, an OR.
+        images = [name for role, name, _ in nodes if role in ("image", "img")]
+        self.assertIn("ลำดับที่ 34 เกตออร์", images)
+        self.assertIn("เกตออร์ในแผงขยาย", images)
+        self.assertNotIn("เกตแอนด์ในแผงขยาย", names)
 
     def test_the_credits_box_reads_the_photo_and_both_names(self):
         self.element("Label4").click()
