@@ -132,8 +132,7 @@ TEST(RepaintAreas, OneChangeRepaintsItsBoxAndThePixelAroundIt)
     form::Changes changes;
     changes.captions = {labelAt("Order")};
     // Order: 7275, 2160, 825 x 315 twips.
-    EXPECT_EQ(scene::repaintAreas(changes, scene::Pictures::Painted),
-              (std::vector<PixelRect>{{484, 143, 57, 23}}));
+    EXPECT_EQ(scene::repaintAreas(changes), (std::vector<PixelRect>{{484, 143, 57, 23}}));
 }
 
 TEST(RepaintAreas, EachAreaOnceTopToBottom)
@@ -142,18 +141,18 @@ TEST(RepaintAreas, EachAreaOnceTopToBottom)
     // A caption and a colour of one box, and a box above it.
     changes.captions = {labelAt("Result", 0)};
     changes.colours = {labelAt("Result", 0), labelAt("PrimaryGate1", 0)};
-    const std::vector<PixelRect> areas = scene::repaintAreas(changes, scene::Pictures::Painted);
+    const std::vector<PixelRect> areas = scene::repaintAreas(changes);
     EXPECT_EQ(areas,
               (std::vector<PixelRect>{layout::labelRect(labelAt("PrimaryGate1", 0)).grownBy(1),
                                       layout::labelRect(labelAt("Result", 0)).grownBy(1)}));
 }
 
-TEST(RepaintAreas, PicturesCountOnlyWhereTheSurfacePaintsThem)
+TEST(RepaintAreas, APictureShownOrHiddenRepaintsItsBox)
 {
     form::Changes changes;
     changes.pictures = {test::pictureAt("And_Gate")};
-    EXPECT_EQ(scene::repaintAreas(changes, scene::Pictures::Painted).size(), 1u);
-    EXPECT_TRUE(scene::repaintAreas(changes, scene::Pictures::Shown).empty());
+    // And_Gate: 7515, 3315 twips, and_large's 104 x 88 pixels.
+    EXPECT_EQ(scene::repaintAreas(changes), (std::vector<PixelRect>{{500, 220, 106, 90}}));
 }
 
 TEST(RepaintAreas, MoreThanSixtyFourAreasRepaintAsTheirBounds)
@@ -174,10 +173,9 @@ TEST(RepaintAreas, MoreThanSixtyFourAreasRepaintAsTheirBounds)
     form::Changes changes;
     for (int i = 0; i < segments - 1; ++i)
         changes.segments.push_back(i);
-    EXPECT_EQ(scene::repaintAreas(changes, scene::Pictures::Painted).size(), 64u);
+    EXPECT_EQ(scene::repaintAreas(changes).size(), 64u);
     changes.segments.push_back(segments - 1);
-    EXPECT_EQ(scene::repaintAreas(changes, scene::Pictures::Painted),
-              (std::vector<PixelRect>{bounds}));
+    EXPECT_EQ(scene::repaintAreas(changes), (std::vector<PixelRect>{bounds}));
 }
 
 // --- what is drawn where -----------------------------------------------------
@@ -203,7 +201,7 @@ const PixelRect Client = layout::pixelRect(0, 0, layout::ClientWidth, layout::Cl
 
 struct Drawn {
     test::Window window;
-    scene::Scene scene{window.form, scene::Pictures::Painted};
+    scene::Scene scene{window.form};
     FakeMetrics metrics;
     scene::DisplayList list;
 
@@ -312,7 +310,7 @@ TEST(Draw, OnlyShownRingsAreDrawnEachInsideItsBox)
     EXPECT_EQ(ring.colour, layout::Magenta);
 }
 
-TEST(Draw, ShownPicturesAtTheirBoxesOnlyWhereTheSurfacePaintsThem)
+TEST(Draw, ShownPicturesAtTheirBoxes)
 {
     Drawn d;
     d.window.enter(u"5", u"3");
@@ -329,11 +327,6 @@ TEST(Draw, ShownPicturesAtTheirBoxesOnlyWhereTheSurfacePaintsThem)
         EXPECT_EQ(picture.box, layout::pictureRect(picture.picture));
     }
     EXPECT_EQ(drawn, shown);
-
-    scene::Scene elsewhere(d.window.form, scene::Pictures::Shown);
-    scene::DisplayList list;
-    elsewhere.draw(std::span(&Client, 1), 1, d.metrics, list);
-    EXPECT_TRUE(itemsOf<scene::Picture>(list).empty());
 }
 
 TEST(Draw, BackToFrontBackgroundLabelsWiresRingsPictures)

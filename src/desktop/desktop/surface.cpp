@@ -29,7 +29,7 @@ QRect toQRect(const layout::PixelRect &r)
 Surface::Surface(const form::MainForm &form, QWidget *parent)
     : QWidget(parent)
     , m_form(form)
-    , m_scene(form, scene::Pictures::Painted)
+    , m_scene(form)
     , m_lines(layout::Labels.size())
 {
     setObjectName(QStringLiteral("surface"));

@@ -48,7 +48,7 @@ bool meets(const layout::PixelRect &area, std::span<const layout::PixelRect> are
 
 } // namespace
 
-std::vector<layout::PixelRect> repaintAreas(const form::Changes &changes, Pictures pictures)
+std::vector<layout::PixelRect> repaintAreas(const form::Changes &changes)
 {
     std::vector<layout::PixelRect> areas;
     areas.reserve(changes.captions.size() + changes.colours.size() + changes.segments.size() +
@@ -61,9 +61,8 @@ std::vector<layout::PixelRect> repaintAreas(const form::Changes &changes, Pictur
         areas.push_back(repaintArea(layout::segmentRect(segment)));
     for (int shape : changes.shapes)
         areas.push_back(repaintArea(layout::shapeRect(shape)));
-    if (pictures == Pictures::Painted)
-        for (int picture : changes.pictures)
-            areas.push_back(repaintArea(layout::pictureRect(picture)));
+    for (int picture : changes.pictures)
+        areas.push_back(repaintArea(layout::pictureRect(picture)));
     std::sort(
         areas.begin(), areas.end(), [](const layout::PixelRect &a, const layout::PixelRect &b) {
             return std::tie(a.y, a.x, a.height, a.width) < std::tie(b.y, b.x, b.height, b.width);
@@ -83,9 +82,8 @@ int frameThickness(int width, double ratio)
     return std::max(1, int(std::lround(width * ratio)));
 }
 
-Scene::Scene(const form::MainForm &form, Pictures pictures)
+Scene::Scene(const form::MainForm &form)
     : m_form(form)
-    , m_pictures(pictures)
     , m_placements(layout::Labels.size())
 {
 }
@@ -94,7 +92,7 @@ std::vector<layout::PixelRect> Scene::apply(const form::Changes &changes)
 {
     for (int label : changes.captions)
         m_placements[std::size_t(label)].reset();
-    return repaintAreas(changes, m_pictures);
+    return repaintAreas(changes);
 }
 
 void Scene::forgetPlacements()
@@ -169,11 +167,9 @@ void Scene::draw(std::span<const layout::PixelRect> areas, double ratio, TextMet
     }
     // The picture boxes lie above everything else; a later one above an
     // earlier one.
-    if (m_pictures == Pictures::Painted)
-        for (int i = 0; i < int(layout::Pictures.size()); ++i)
-            if (m_form.isPictureVisible(i) &&
-                meets(repaintArea(layout::pictureRect(i)), areas, bounds))
-                list.items.emplace_back(Picture{i, layout::pictureRect(i)});
+    for (int i = 0; i < int(layout::Pictures.size()); ++i)
+        if (m_form.isPictureVisible(i) && meets(repaintArea(layout::pictureRect(i)), areas, bounds))
+            list.items.emplace_back(Picture{i, layout::pictureRect(i)});
 }
 
 void Scene::drawLabel(int label, DisplayList &list, TextMetrics &metrics)

@@ -17,10 +17,6 @@ struct Changes;
 
 namespace scene {
 
-/// Whether the surface paints the picture boxes itself or a front-end shows
-/// them otherwise (as images above it).
-enum class Pictures { Painted, Shown };
-
 /// What a change of an element with the pixels @p area repaints: its own
 /// pixels and one more around them, since at a fractional device pixel ratio
 /// its edge pixels are shared with its neighbours.
@@ -36,9 +32,8 @@ inline constexpr std::size_t FewAreas = 64;
 
 /// The areas, in logical pixels, that @p changes repaint: each changed
 /// element's repaint area, sorted top to bottom and left to right, each
-/// once; more than FewAreas as their bounding rectangle. The picture boxes
-/// count when the surface paints them.
-std::vector<layout::PixelRect> repaintAreas(const form::Changes &changes, Pictures pictures);
+/// once; more than FewAreas as their bounding rectangle.
+std::vector<layout::PixelRect> repaintAreas(const form::Changes &changes);
 
 /// How many device pixels thick a frame @p width logical pixels wide is at
 /// device pixel ratio @p ratio: whole device pixels, at least one.
@@ -48,11 +43,11 @@ int frameThickness(int width, double ratio);
 /// a change repaints and what to draw there, back to front: the window
 /// background, the labels by layer (the back colour unless transparent, the
 /// border, the caption unless it is blank), the wire segments, the shown
-/// rings and frames, then the shown picture boxes when the surface paints
-/// them. Each caption is placed once after it changes.
+/// rings and frames, then the shown picture boxes. Each caption is placed
+/// once after it changes.
 class Scene {
 public:
-    Scene(const form::MainForm &form, Pictures pictures);
+    explicit Scene(const form::MainForm &form);
 
     /// The areas that @p changes repaint (see repaintAreas); the captions it
     /// lists are placed anew when next drawn.
@@ -76,7 +71,6 @@ private:
     void drawLabel(int label, DisplayList &list, TextMetrics &metrics);
 
     const form::MainForm &m_form;
-    Pictures m_pictures;
     std::vector<std::optional<CaptionPlacement>> m_placements;
 };
 

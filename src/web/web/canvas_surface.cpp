@@ -158,7 +158,7 @@ double CanvasSurface::Metrics::descent(layout::FontKind kind, double)
 
 CanvasSurface::CanvasSurface(const form::MainForm &form, val canvas)
     : m_canvas(std::move(canvas))
-    , m_scene(form, scene::Pictures::Painted)
+    , m_scene(form)
     , m_texts(layout::Labels.size())
     , m_textKnown(layout::Labels.size())
 {
