@@ -62,7 +62,13 @@ function start() {{
   context.textBaseline = "top";
   context.fillText(tables.caption, 8, 4);
   performance.mark("adder-sim drawn");
-  requestAnimationFrame(() => performance.mark("adder-sim shown"));
+  // As the page's: once the frame has been rendered, in a task that its
+  // animation callback queues.
+  requestAnimationFrame(() => {{
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => performance.mark("adder-sim shown");
+    channel.port2.postMessage(null);
+  }});
   document.documentElement.dataset.ready = "true";
 }}
 document.fonts.load(tables.font, "\\u0e01\\u0e02").then(start, start);

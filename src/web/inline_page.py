@@ -16,7 +16,8 @@ page_markup writes as JSON), in its places (@MARKUP_NAME@ for its piece
 each picture "{{picture:NAME}}" in it or in those rules as a data: URL of the
 file NAME.svg among the PICTURE files. It writes a Content-Security-Policy that allows that
 script and that style alone, by their hashes, the compiling of the script's wasm, and images and fonts of
-data: URLs: no request of any kind.
+data: URLs: no request of any kind. The file is ASCII: each other character of
+the markup is a character reference.
 """
 
 import base64
@@ -75,6 +76,25 @@ def markup_parts(markup_path, picture_paths):
             re.sub(r"\{\{picture:([\w-]+)\}\}", picture, style))
 
 
+def ascii_only(page):
+    """PAGE with each character beyond ASCII written as a character reference.
+    A browser decodes a file of ASCII alone several times faster than one with
+    Thai in it, and keeps its script and style one byte a character. A
+    reference means nothing inside <script> or <style>: they must be ASCII
+    already."""
+    out, at = [], 0
+    for element in re.finditer(r"<(script|style)\b[^>]*>.*?</\1>", page, re.DOTALL | re.IGNORECASE):
+        if not element.group(0).isascii():
+            sys.exit(f"a <{element.group(1)}> of the page holds a character beyond ASCII")
+        out.append(page[at:element.start()])
+        out.append(element.group(0))
+        at = element.end()
+    out.append(page[at:])
+    return "".join(piece if i % 2 else
+                   "".join(c if c.isascii() else f"&#{ord(c)};" for c in piece)
+                   for i, piece in enumerate(out))
+
+
 def main(template_path, script_path, wasm_path, style_path, font_path, licence_paths, markup_path,
          output_path, *picture_paths):
     with open(template_path, encoding="utf-8") as f:
@@ -120,7 +140,7 @@ def main(template_path, script_path, wasm_path, style_path, font_path, licence_p
     page = re.sub("|".join(map(re.escape, parts)), lambda m: parts[m.group(0)], template)
 
     with open(output_path, "w", encoding="utf-8", newline="\n") as f:
-        f.write(page)
+        f.write(ascii_only(page))
 
 
 if __name__ == "__main__":

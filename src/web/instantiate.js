@@ -181,13 +181,26 @@ function adderSimGunzip(data) {
   return out;
 }
 
-// In the window's place, a notice that this browser cannot run the program.
+// What the first frame does not need waits in the page's template: the help
+// below the window. It goes into the template's place, once.
+function adderSimInsertLater() {
+  for (const later of document.querySelectorAll('template'))
+    later.replaceWith(later.content);
+}
+
+// In the window's place, a notice that this browser cannot run the program,
+// once the page has been read (this script comes before the window's markup).
 function adderSimCannotStart() {
+  if (document.readyState === 'loading') {
+    document.addEventListener('DOMContentLoaded', adderSimCannotStart);
+    return;
+  }
   const notice = document.getElementById('cannot-start');
   if (!notice)
     return;
   document.getElementById('stage').style.display = 'none';
   notice.hidden = false;
+  adderSimInsertLater();
 }
 
 if (typeof WebAssembly !== 'object')

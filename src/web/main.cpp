@@ -18,6 +18,27 @@
 // is the nearest button, or element acting as one, round the event's
 // target), the window's own events, and the moments of the start-up.
 // clang-format off
+// What the program needs before the page has been read: a function that
+// tells it of a moment to come.
+EM_JS(void, adderSimPrepare, (), {
+    Module["adderSimLater"] = kind => () => Module["adderSimEvent"](kind, null, null);
+});
+
+// Starts the program once the page has been read (its script comes before the
+// window's markup) and the font of @p font has loaded, or failed to.
+EM_JS(void, adderSimStartWhenRead, (const char *font, const char *sample), {
+    const start = Module["adderSimLater"](Module["AdderSimEvent"].Start);
+    const read = new Promise(resolve => {
+        if (document.readyState === "loading")
+            document.addEventListener("DOMContentLoaded", () => resolve());
+        else
+            resolve();
+    });
+    const loaded = document.fonts.load(UTF8ToString(font), UTF8ToString(sample));
+    Promise.all([loaded.catch(() => null), read]).then(start);
+});
+
+// The listeners, once the page has been read.
 EM_JS(void, adderSimListen, (), {
     const kinds = Module["AdderSimEvent"];
     const on = (kind, event, target) => Module["adderSimEvent"](kind, event, target);
@@ -40,28 +61,38 @@ EM_JS(void, adderSimListen, (), {
     document.getElementById("fit").addEventListener("click", event => on(kinds.Fit, event, null));
     document.getElementById("restart").addEventListener(
         "click", event => on(kinds.Restart, event, null));
-    // A moment to come: a function that tells it.
-    Module["adderSimLater"] = kind => () => on(kind, null, null);
-    // When the page finished loading, for the moment of the first focus.
-    Module["adderSimLoaded"] = document.readyState === "complete" ? performance.now() : null;
-    if (Module["adderSimLoaded"] === null)
-        window.addEventListener("load", () => Module["adderSimLoaded"] = performance.now());
     // What a new start of the program puts back: the window and its touch
     // bar as the markup has them.
     Module["adderSimPristine"] = ["form", "touch"].map(
         id => document.getElementById(id).cloneNode(true));
 });
 
+// Tells the program when the first frame with the window in it has been
+// rendered: in a task that the frame's animation callback queues, which runs
+// after the frame's style, layout and paint.
+EM_JS(void, adderSimTellFirstFrame, (), {
+    const told = Module["adderSimLater"](Module["AdderSimEvent"].FirstFrame);
+    requestAnimationFrame(() => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = told;
+        channel.port2.postMessage(null);
+    });
+});
+
+// A moment of the start-up, for the benchmark.
+EM_JS(void, adderSimMark, (const char *name), {
+    performance.mark(UTF8ToString(name));
+});
+
 // Tells the program of the moment to take the focus: @p ms after the page
-// finished loading (at once if that is past).
-EM_JS(void, adderSimFocusAfterLoad, (int ms), {
+// finished loading and after now, whichever is later.
+EM_JS(void, adderSimFocusSoon, (int ms), {
     const focus = Module["adderSimLater"](Module["AdderSimEvent"].Focus);
-    const wait = () =>
-        setTimeout(focus, Math.max(0, Module["adderSimLoaded"] + ms - performance.now()));
-    if (Module["adderSimLoaded"] === null)
-        window.addEventListener("load", () => setTimeout(wait));
-    else
+    const wait = () => setTimeout(focus, ms);
+    if (document.readyState === "complete")
         wait();
+    else
+        window.addEventListener("load", wait);
 });
 
 // Puts back the window and its touch bar as the markup has them.
@@ -108,7 +139,7 @@ enum class Event {
     HideNotice,  ///< a moment after a restart
     Start,       ///< the fonts are ready
     FirstFrame,  ///< the first frame with the window in it has been shown
-    Focus,       ///< a moment after the page has loaded
+    Focus,       ///< a moment after the page has loaded and been shown whole
 };
 
 // A moment for the browser to tell a screen reader what happened before the
@@ -133,8 +164,9 @@ void openWindow()
 }
 
 // The keyboard goes into the window once a screen reader has heard that the
-// page loaded: a focus before that (the markup's window is there as soon as
-// the page is) leaves Orca in Chromium naming the box instead of the page.
+// page loaded and has taken in what followed the first frame: a focus before
+// that (the markup's window is there as soon as the page is) leaves Orca in
+// Chromium naming the box instead of the page, or not at all.
 // The tests wait for the mark.
 void focusWindow()
 {
@@ -168,21 +200,24 @@ void hideNotice()
         web::byId("ended").set("hidden", true);
 }
 
-// A moment of the start-up, for the benchmark.
-void mark(const char *name)
-{
-    val::global("performance").call<val>("mark", std::string(name));
-}
-
 // The fonts are ready: the window is built and drawn. The tests and the
 // benchmark wait for the mark.
 void start()
 {
-    mark("adder-sim fonts ready");
+    adderSimMark("adder-sim fonts ready");
+    adderSimListen();
     openWindow();
-    mark("adder-sim drawn");
-    val::global("window").call<void>("requestAnimationFrame", later(Event::FirstFrame));
-    adderSimFocusAfterLoad(ScreenReaderMomentMs);
+    adderSimMark("adder-sim drawn");
+    adderSimTellFirstFrame();
+}
+
+// The window has been shown: what the first frame did without follows, and
+// the focus a moment after that has reached a screen reader.
+void firstFrame()
+{
+    adderSimMark("adder-sim shown");
+    web::insertLater();
+    adderSimFocusSoon(ScreenReaderMomentMs);
 }
 
 void dispatch(Event kind, val event, val target)
@@ -198,7 +233,7 @@ void dispatch(Event kind, val event, val target)
         start();
         return;
     case Event::FirstFrame:
-        mark("adder-sim shown");
+        firstFrame();
         return;
     case Event::Focus:
         focusWindow();
@@ -261,14 +296,11 @@ EMSCRIPTEN_BINDINGS(page)
 
 int main()
 {
-    mark("adder-sim main");
-    adderSimListen();
+    adderSimMark("adder-sim main");
+    adderSimPrepare();
     // The canvas draws Thai with the first preferred family the machine has,
     // else with the page's own font, which is loaded from the page itself
     // before the first paint.
-    const val started = later(Event::Start);
-    web::document()["fonts"]
-        .call<val>("load", web::cssFont(layout::FontKind::Regular12), std::string("กข"))
-        .call<val>("then", started, started);
+    adderSimStartWhenRead(web::cssFont(layout::FontKind::Regular12).c_str(), "กข");
     return 0;
 }

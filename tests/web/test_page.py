@@ -14,6 +14,7 @@ this is the page's end-to-end test.
 """
 
 import base64
+import html
 import pathlib
 import tempfile
 
@@ -211,9 +212,12 @@ class PageTest(browsers.PageTestCase):
         self.assertEqual(self.script("return document.documentElement.lang"), "th")
         self.assertEqual(self.script("return document.characterSet"), "UTF-8")
         self.assertEqual(self.script("return document.title"), "โปรแกรมจำลองวงจรบวกเลข :")
-        # The file's own title, which a screen reader may read before the script runs.
+        # The file's own title, which a screen reader may read before the script
+        # runs; the file is ASCII, its Thai written as character references.
+        text = pathlib.Path(self.page).read_text(encoding="utf-8")
+        self.assertTrue(text.isascii())
         self.assertIn("<title>โปรแกรมจำลองวงจรบวกเลข :</title>",
-                      pathlib.Path(self.page).read_text(encoding="utf-8"))
+                      html.unescape(text[:text.index("</title>") + 8]))
 
     def test_policy_refuses_requests_and_script_from_strings(self):
         # The policy and the recorder at work: the page may not fetch even a data: URL,

@@ -37,4 +37,11 @@ inline void setAttribute(val element, const char *name, std::string_view value)
     element.call<void>("setAttribute", std::string(name), std::string(value));
 }
 
+/// Puts the content of the page's template into its place: the help, which
+/// the first frame does without (instantiate.js). Nothing once it is in.
+inline void insertLater()
+{
+    val::global("adderSimInsertLater")();
+}
+
 } // namespace web
