@@ -46,11 +46,8 @@
     X(RingRadiusY, 4)                                                                              \
     X(RingPen, 5)                                                                                  \
     X(RingColour, 6)                                                                               \
-    /* a picture: its box of device pixels (RectX to RectHeight), its asset, the scale */          \
-    /* from its logical pixels to that box */                                                      \
+    /* a picture: its box of device pixels (RectX to RectHeight), its asset */                     \
     X(PictureAsset, 5)                                                                             \
-    X(PictureScaleX, 6)                                                                            \
-    X(PictureScaleY, 7)                                                                            \
     /* how a caption's font and colour share a number */                                           \
     X(FontBits, 8)                                                                                 \
     /* what a measure of a text gives back: its advance and its font's ascent and descent */       \
@@ -68,7 +65,7 @@ ADDER_SIM_CANVAS_PROTOCOL(ADDER_SIM_CANVAS_CONSTANT)
 #undef ADDER_SIM_CANVAS_CONSTANT
 
 static_assert(FillColour < RecordSize && TextClipHeight < RecordSize && RingColour < RecordSize &&
-                  PictureScaleY < RecordSize,
+                  PictureAsset < RecordSize,
               "a record's numbers fit its size");
 static_assert(layout::FontKinds.size() <= 1u << FontBits, "a font's index fits its bits");
 

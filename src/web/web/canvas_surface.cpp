@@ -22,15 +22,48 @@
 // their index in the lists the program gives once.
 
 // clang-format off
-// The canvas is opaque: the window background is painted everywhere. Each
-// asset's drawing (canvasPictures, which the build writes from its SVG file)
-// with its paths made once; an asset that the window does not draw has none.
+// The canvas is opaque: the window background is painted everywhere. A
+// picture is drawn from its asset's shapes (canvasPictures, which the build
+// writes from its SVG file) once for each size of device pixels it is shown
+// at, into a canvas of that size that each paint copies pixel for pixel.
 EM_JS(void, adderSimSetPalette, (const char *colours, const char *fonts, const char *assets), {
-    const drawing = name => canvasPictures[name] && canvasPictures[name].drawing.map(
-        shape => Object.assign({path: new Path2D(shape.d)}, shape));
+    const names = UTF8ToString(assets).split("\n");
+    const drawn = new Map();
+    const picture = (asset, width, height) => {
+        const key = asset + " " + width + " " + height;
+        let image = drawn.get(key);
+        if (image)
+            return image;
+        const source = canvasPictures[names[asset]];
+        if (!source)
+            throw new Error("no drawing of the picture " + names[asset]);
+        image = document.createElement("canvas");
+        image.width = width;
+        image.height = height;
+        const g = image.getContext("2d");
+        g.scale(width / source.width, height / source.height);
+        // Each shape filled, then stroked, as SVG paints it.
+        for (const shape of source.drawing) {
+            const path = new Path2D(shape.d);
+            if (shape.fill) {
+                g.fillStyle = shape.fill;
+                g.fill(path, shape.rule);
+            }
+            if (shape.stroke) {
+                g.strokeStyle = shape.stroke;
+                g.lineWidth = shape.width;
+                g.lineJoin = shape.join;
+                g.lineCap = shape.cap;
+                g.miterLimit = shape.miter;
+                g.stroke(path);
+            }
+        }
+        drawn.set(key, image);
+        return image;
+    };
     Module.adderSimPalette = {colours: UTF8ToString(colours).split("\n"),
                               fonts: UTF8ToString(fonts).split("\n"),
-                              pictures: UTF8ToString(assets).split("\n").map(drawing),
+                              picture: picture,
                               context: document.getElementById("surface")
                                            .getContext("2d", {alpha: false})};
 });
@@ -48,8 +81,7 @@ EM_JS(void, adderSimMeasure, (int font, const char *text, double *out), {
 
 // Draws the records of one area, clipped to it: fills of device pixels,
 // captions (their transform and their clip in device pixels), rings, and
-// pictures, each clipped to its box, its shapes filled then stroked as SVG
-// paints them.
+// pictures, each filling its box of device pixels.
 EM_JS(void, adderSimDraw, (const double *commands, int count), {
     const palette = Module.adderSimPalette;
     const c = palette.context;
@@ -92,29 +124,9 @@ EM_JS(void, adderSimDraw, (const double *commands, int count), {
                       d[i + canvasRingRadiusY], 0, 0, 2 * Math.PI);
             c.stroke();
         } else if (kind === canvasPictureKind) {
-            c.save();
-            c.beginPath();
-            c.rect(d[i + canvasRectX], d[i + canvasRectY], d[i + canvasRectWidth],
-                   d[i + canvasRectHeight]);
-            c.clip();
-            c.setTransform(d[i + canvasPictureScaleX], 0, 0, d[i + canvasPictureScaleY],
-                           d[i + canvasRectX], d[i + canvasRectY]);
-            for (const shape of palette.pictures[d[i + canvasPictureAsset]]) {
-                if (shape.fill) {
-                    c.fillStyle = shape.fill;
-                    c.fill(shape.path, shape.rule);
-                }
-                if (shape.stroke) {
-                    c.strokeStyle = shape.stroke;
-                    c.lineWidth = shape.width;
-                    c.lineJoin = shape.join;
-                    c.lineCap = shape.cap;
-                    c.miterLimit = shape.miter;
-                    c.stroke(shape.path);
-                }
-            }
-            c.restore();
-            fill = -1;
+            c.drawImage(palette.picture(d[i + canvasPictureAsset], d[i + canvasRectWidth],
+                                        d[i + canvasRectHeight]),
+                        d[i + canvasRectX], d[i + canvasRectY]);
         }
     }
     c.restore();
@@ -271,9 +283,7 @@ void CanvasSurface::paintArea(const layout::PixelRect &area)
             const layout::PixelRect device = layout::deviceBox(picture->box, r);
             add({canvas::PictureKind, double(device.x), double(device.y), double(device.width),
                  double(device.height),
-                 double(int(layout::Pictures[std::size_t(picture->picture)].asset)),
-                 double(device.width) / picture->box.width,
-                 double(device.height) / picture->box.height});
+                 double(int(layout::Pictures[std::size_t(picture->picture)].asset))});
         }
     }
     draw();
