@@ -25,7 +25,8 @@
 // The canvas is opaque: the window background is painted everywhere. A
 // picture is drawn from its asset's shapes (canvasPictures, which the build
 // writes from its SVG file) once for each size of device pixels it is shown
-// at, into a canvas of that size that each paint copies pixel for pixel.
+// at, into a canvas of that size that each paint copies pixel for pixel, until
+// the canvas is backed anew.
 EM_JS(void, adderSimSetPalette, (const char *colours, const char *fonts, const char *assets), {
     const names = UTF8ToString(assets).split("\n");
     const drawn = new Map();
@@ -64,8 +65,15 @@ EM_JS(void, adderSimSetPalette, (const char *colours, const char *fonts, const c
     Module.adderSimPalette = {colours: UTF8ToString(colours).split("\n"),
                               fonts: UTF8ToString(fonts).split("\n"),
                               picture: picture,
+                              forgetPictures: () => drawn.clear(),
                               context: document.getElementById("surface")
                                            .getContext("2d", {alpha: false})};
+});
+
+// The canvas is backed at other device pixels: the pictures drawn for the
+// old are not kept.
+EM_JS(void, adderSimForgetPictures, (), {
+    Module.adderSimPalette.forgetPictures();
 });
 
 // Measures a caption: its advance, and the ascent and descent of the font's
@@ -208,8 +216,10 @@ void CanvasSurface::back(int width, int height, double ratio)
     m_height = height;
     m_canvas.set("width", width);
     m_canvas.set("height", height);
-    // Captions are placed anew for the new device pixels.
+    // Captions are placed anew for the new device pixels, and pictures drawn
+    // anew at them.
     m_scene.forgetPlacements();
+    adderSimForgetPictures();
     // A device row or column past the client area's last one, as a box that
     // the browser rounded up can have, shows the window background too.
     m_commands.clear();
