@@ -15,7 +15,8 @@ and 6x (a cheap phone, an old school PC); the page's moments and the floor's
 over the rounds with their lowest and highest. Then the medians over N loads
 (default 15) of the moments of the start-up, from the navigation's start
 to the window drawn (the canvas painted and every control built) and to the
-first frame that shows it; and the medians over N calculations of a click on calculate
+first frame that shows it, once the browser has rendered it (a task that the
+frame's animation callback queues); and the medians over N calculations of a click on calculate
 through its handler (the form's replay and the canvas's drawing commands)
 and through to the canvas's pixels drawn, each after an operand change, so
 that most wires, the answer and the zoom panel repaint. Starts the browsers
@@ -67,7 +68,7 @@ MOMENTS = [
     ("adder-sim main", "the wasm compiled and started"),
     ("adder-sim fonts ready", "the Thai font loaded"),
     ("adder-sim drawn", "the window built and drawn"),
-    ("adder-sim shown", "the first frame that shows it"),
+    ("adder-sim shown", "the first frame that shows it, rendered"),
 ]
 READ_MOMENTS = """
 const at = {'page read': performance.getEntriesByType('navigation')[0].domInteractive};

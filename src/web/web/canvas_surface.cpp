@@ -101,7 +101,9 @@ EM_JS(void, adderSimDraw, (const double *commands, int count), {
     c.beginPath();
     c.rect(d[canvasRectX], d[canvasRectY], d[canvasRectWidth], d[canvasRectHeight]);
     c.clip();
-    let fill = -1;
+    // The font and the colour are set only when they change, outside each
+    // caption's own state, which keeps only its clip and transform.
+    let fill = -1, font = -1;
     for (let i = size; i < count * size; i += size) {
         const kind = d[i];
         if (kind === canvasFillKind) {
@@ -112,6 +114,16 @@ EM_JS(void, adderSimDraw, (const double *commands, int count), {
             c.fillRect(d[i + canvasRectX], d[i + canvasRectY], d[i + canvasRectWidth],
                        d[i + canvasRectHeight]);
         } else if (kind === canvasTextKind) {
+            const textFont = d[i + canvasTextFontColour] & fontMask;
+            const textColour = d[i + canvasTextFontColour] >> canvasFontBits;
+            if (textFont !== font) {
+                font = textFont;
+                c.font = palette.fonts[font];
+            }
+            if (textColour !== fill) {
+                fill = textColour;
+                c.fillStyle = palette.colours[fill];
+            }
             c.save();
             c.beginPath();
             c.rect(d[i + canvasTextClipX], d[i + canvasTextClipY], d[i + canvasTextClipWidth],
@@ -119,11 +131,8 @@ EM_JS(void, adderSimDraw, (const double *commands, int count), {
             c.clip();
             c.setTransform(d[i + canvasTextScaleX], 0, 0, d[i + canvasTextScaleY],
                            d[i + canvasTextOriginX], d[i + canvasTextOriginY]);
-            c.font = palette.fonts[d[i + canvasTextFontColour] & fontMask];
-            c.fillStyle = palette.colours[d[i + canvasTextFontColour] >> canvasFontBits];
             c.fillText(UTF8ToString(d[i + canvasTextAddress]), 0, 0);
             c.restore();
-            fill = -1;
         } else if (kind === canvasRingKind) {
             c.strokeStyle = palette.colours[d[i + canvasRingColour]];
             c.lineWidth = d[i + canvasRingPen];

@@ -280,6 +280,25 @@ void Page::keyDown(val event)
 // The visible layout area: the browser's window less its scroll bars; on a
 // phone, the width the page is laid out for, however far it is zoomed out.
 // The visual viewport's height is not used: an on-screen keyboard shrinks it.
+// A write of a style property or of a text, even of the value that an
+// element has, makes the browser compute the style and the layout of the
+// element and of all it holds anew: these write only what changes. An
+// element's own style left unset counts as @p unset, what the style sheet
+// gives it.
+static void setStyleWhereChanged(val element, const char *property, const std::string &value,
+                                 const std::string &unset)
+{
+    const std::string own = element["style"][property].as<std::string>();
+    if ((own.empty() ? unset : own) != value)
+        setStyle(element, property, value);
+}
+
+static void setTextWhereChanged(val element, std::string_view text)
+{
+    if (element["textContent"].as<std::string>() != text)
+        setText(element, text);
+}
+
 static double layoutWidth()
 {
     return document()["documentElement"]["clientWidth"].as<double>();
@@ -328,7 +347,7 @@ void Page::resized()
     val frame = byId("frame");
     val body = document()["body"];
     body["classList"].call<void>("toggle", std::string("fit"), m_fit);
-    setStyle(frame, "zoom", "1");
+    setStyleWhereChanged(frame, "zoom", "1", "1");
     const double clientWidth = layout::toPixels(layout::ClientWidth);
     const double clientHeight = layout::toPixels(layout::ClientHeight);
     double canvasHeight = clientHeight;
@@ -352,21 +371,21 @@ void Page::resized()
     }
     char zoom[32];
     std::snprintf(zoom, sizeof zoom, "%.9g", scale);
-    setStyle(frame, "zoom", zoom);
-    setText(byId("fit"), m_fit ? UnfitCaption : FitCaption);
+    setStyleWhereChanged(frame, "zoom", zoom, "1");
+    setTextWhereChanged(byId("fit"), m_fit ? UnfitCaption : FitCaption);
     // The credits box, which is not zoomed with the window, inside the
     // browser's window too.
     const double creditsScale =
         std::min({1.0, (layoutWidth() - 16) / (layout::credits::ClientWidth / 15.0 + 2),
                   (layoutHeight() - 16) / (layout::credits::ClientHeight / 15.0 + 25)});
     std::snprintf(zoom, sizeof zoom, "%.9g", std::max(0.25, creditsScale));
-    setStyle(byId("about"), "zoom", zoom);
+    setStyleWhereChanged(byId("about"), "zoom", zoom, "1");
     // The canvas is as many CSS pixels as the client area, backed at the
     // device pixels they come to. Where the browser rounds the box to other
     // device pixels (a zoom, a fractional ratio), it says so and the canvas is
     // backed anew at what it covers: see deviceSizeChanged().
-    setStyle(m_canvas, "width", px(int(clientWidth)));
-    setStyle(m_canvas, "height", cssPixels(canvasHeight));
+    setStyleWhereChanged(m_canvas, "width", px(int(clientWidth)), px(int(clientWidth)));
+    setStyleWhereChanged(m_canvas, "height", cssPixels(canvasHeight), cssPixels(clientHeight));
     if (ratio != m_ratio) {
         m_ratio = ratio;
         m_surface.setRatio(ratio);
