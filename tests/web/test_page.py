@@ -164,11 +164,11 @@ class PageTest(browsers.PageTestCase):
         self.assertEqual(len(hidden), 1, f"the items named for {name}")
         return not hidden[0]
 
-    def assertPictureDrawn(self, name, asset=None):
-        """The canvas shows ASSET (by default NAME's own) in picture box NAME: its
-        pixels are the SVG file's as the browser draws it there, and a device pixel
-        to any side they are less so."""
-        asset = asset or PICTURES[name][0]
+    def assertPictureDrawn(self, name):
+        """The canvas shows picture box NAME's asset in that box: its pixels are the
+        SVG file's as the browser draws it there, and a device pixel to any side
+        they are less so."""
+        asset = PICTURES[name][0]
         x, y, width, height = (v * self.ratio for v in self.picture_box(name))
         shown = self.visible_box(name)[2] * self.ratio
         differing = self.browser.async_script(
