@@ -98,6 +98,28 @@ class ScriptError(Exception):
 
 # Runs in every new document before the page's own script: it records the
 # policy's refusals, uncaught errors and console errors for the test to read.
+
+# A function for the tests' scripts: svgAsImage(svg, width, height, then) calls
+# then(g) with the 2D context of a canvas of WIDTH x HEIGHT device pixels on
+# white that holds the SVG file SVG (base64) as the browser draws that file as
+# an image.
+SVG_AS_IMAGE = """
+const svgAsImage = (svg, width, height, then) => {
+  const image = new Image();
+  image.onload = () => {
+    const c = document.createElement('canvas');
+    c.width = width;
+    c.height = height;
+    const g = c.getContext('2d');
+    g.fillStyle = '#fff';
+    g.fillRect(0, 0, width, height);
+    g.drawImage(image, 0, 0, width, height);
+    then(g);
+  };
+  image.src = 'data:image/svg+xml;base64,' + svg;
+};
+"""
+
 RECORDER = """
 window.adderSimViolations = [];
 window.adderSimErrors = [];

@@ -35,17 +35,9 @@ ICONS = {"Picture2": ("or_icon", 2100, 645, 15, 14), "Picture1": ("not_icon", 25
 # browser draws that file as an image, and counts the device pixels of the
 # canvas's backing store from X, Y on that differ from it by more than a blend
 # of an antialiased edge would.
-DIFFERS_FROM_SVG = """
+DIFFERS_FROM_SVG = browsers.SVG_AS_IMAGE + """
 const [svg, x, y, width, height, done] = arguments;
-const image = new Image();
-image.onload = () => {
-  const c = document.createElement('canvas');
-  c.width = width;
-  c.height = height;
-  const g = c.getContext('2d');
-  g.fillStyle = '#fff';
-  g.fillRect(0, 0, width, height);
-  g.drawImage(image, 0, 0, width, height);
+svgAsImage(svg, width, height, g => {
   const expected = g.getImageData(0, 0, width, height).data;
   const shown = document.getElementById('surface').getContext('2d')
     .getImageData(x, y, width, height).data;
@@ -55,8 +47,7 @@ image.onload = () => {
                  Math.abs(shown[i + 2] - expected[i + 2])) > 96)
       ++count;
   done(count);
-};
-image.src = 'data:image/svg+xml;base64,' + svg;"""
+});"""
 SHOTS = os.environ.get("ADDER_SIM_SCREENSHOTS")  # a folder for the views' screenshots
 
 # The window's controls that a pupil taps, and their twins under the window.

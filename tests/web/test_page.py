@@ -56,17 +56,9 @@ ASSET_SIZES = {"and_icon": (15, 13), "or_icon": (15, 14), "not_icon": (17, 13),
 # first SHOWN columns that differ in the canvas's backing store from X, Y on by
 # more than a blend of an antialiased edge would: for the place itself and for
 # the places a device pixel away, keyed "dx,dy".
-COMPARE_WITH_SVG = """
+COMPARE_WITH_SVG = browsers.SVG_AS_IMAGE + """
 const [svg, x, y, width, height, shownWidth, done] = arguments;
-const image = new Image();
-image.onload = () => {
-  const c = document.createElement('canvas');
-  c.width = width;
-  c.height = height;
-  const g = c.getContext('2d');
-  g.fillStyle = '#fff';
-  g.fillRect(0, 0, width, height);
-  g.drawImage(image, 0, 0, width, height);
+svgAsImage(svg, width, height, g => {
   const expected = g.getImageData(0, 0, shownWidth, height).data;
   const surface = document.getElementById('surface').getContext('2d');
   const differing = {};
@@ -81,9 +73,7 @@ image.onload = () => {
       differing[dx + ',' + dy] = count;
     }
   done(differing);
-};
-image.src = 'data:image/svg+xml;base64,' + svg;"""
-
+});"""
 
 def px(twips):
     """Twips to CSS pixels, to the nearest, as the program rounds them."""
@@ -357,20 +347,10 @@ class PageTest(browsers.PageTestCase):
                     "return [r.left, r.top].map(v => Math.round(v * devicePixelRatio));")
                 left, top = left + x, top + y
                 svg = (ASSETS / f"{asset}.svg").read_bytes()
-                drawn = self.browser.async_script("""
+                drawn = self.browser.async_script(browsers.SVG_AS_IMAGE + """
                     const [svg, width, height, shownWidth, done] = arguments;
-                    const image = new Image();
-                    image.onload = () => {
-                      const c = document.createElement('canvas');
-                      c.width = width;
-                      c.height = height;
-                      const g = c.getContext('2d');
-                      g.fillStyle = '#fff';
-                      g.fillRect(0, 0, width, height);
-                      g.drawImage(image, 0, 0, width, height);
-                      done(Array.from(g.getImageData(0, 0, shownWidth, height).data));
-                    };
-                    image.src = 'data:image/svg+xml;base64,' + svg;""",
+                    svgAsImage(svg, width, height, g =>
+                      done(Array.from(g.getImageData(0, 0, shownWidth, height).data)));""",
                     base64.b64encode(svg).decode("ascii"), width, height, shown_width)
                 expected = [tuple(drawn[i:i + 3]) for i in range(0, len(drawn), 4)]
                 self.assertIn(BLACK, expected)
