@@ -1,6 +1,6 @@
 // adder-sim in the browser: the window "main" of the Qt-free form, drawn
-// on a canvas with images and the page's own inputs and buttons, in one
-// offline HTML file.
+// on a canvas with the page's own inputs and buttons, in one offline HTML
+// file.
 
 #include "web/dom.h"
 #include "web/fonts.h"
