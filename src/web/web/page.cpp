@@ -46,7 +46,7 @@ Page::Page()
     , m_status(byId("status"))
     , m_touchLink(byId("touch-" + std::string(layout::Labels[layout::CreditsLink].name)))
     , m_credits(byId("about"))
-    , m_items(std::size_t(pictureItem(int(layout::Pictures.size()) - 1) + 1), val::undefined())
+    , m_items(std::size_t(pictureItem(int(layout::Pictures.size()))), val::undefined())
 {
     for (const layout::WidgetSpec &spec : layout::Widgets) {
         m_widgets.push_back(byId(spec.name));
@@ -277,9 +277,6 @@ void Page::keyDown(val event)
     forward([&] { m_form.act(action); });
 }
 
-// The visible layout area: the browser's window less its scroll bars; on a
-// phone, the width the page is laid out for, however far it is zoomed out.
-// The visual viewport's height is not used: an on-screen keyboard shrinks it.
 // A write of a style property or of a text, even of the value that an
 // element has, makes the browser compute the style and the layout of the
 // element and of all it holds anew: these write only what changes. An
@@ -299,6 +296,9 @@ static void setTextWhereChanged(val element, std::string_view text)
         setText(element, text);
 }
 
+// The visible layout area: the browser's window less its scroll bars; on a
+// phone, the width the page is laid out for, however far it is zoomed out.
+// The visual viewport's height is not used: an on-screen keyboard shrinks it.
 static double layoutWidth()
 {
     return document()["documentElement"]["clientWidth"].as<double>();
