@@ -1,18 +1,23 @@
 #!/usr/bin/python3
 """Measures the page in each browser engine: not a test, it prints figures.
 
-    benchmarks/page.py [PAGE] [--floor FLOOR] [--runs N] [--rounds R] [--engine ENGINE]
+    benchmarks/page.py [PAGE] [--floor FLOOR] [--markup-floor MARKUP] [--runs N] [--rounds R]
+                       [--engine ENGINE]
 
 PAGE is adder-sim.html (default build/web/src/web/adder-sim.html, which
 scripts/web builds), FLOOR the floor page beside it (adder-sim-floor.html: one
 canvas of the window's size drawing the wires and the caption in the same
-embedded font, from the same tables). Prints the file's size; then, for each
-engine (Chromium, Firefox ESR, WebKitGTK under Xvfb; or only ENGINE), the page
-against its floor: R rounds (default 3), each of N loads of either (default 15)
-in turn, interleaved, at full speed and, in Chromium, with its CPU throttled 4x
-and 6x (a cheap phone, an old school PC); the page's moments and the floor's
-(medians of the round) and the ratio of the first frames shown, as the median
-over the rounds with their lowest and highest. Then the medians over N loads
+embedded font, from the same tables), MARKUP the markup floor beside it
+(adder-sim-floor-markup.html: the page's style and the markup of its first
+frame, with the floor's drawing in the window's canvas in place of the
+program). Prints the file's size; then, for each engine (Chromium, Firefox
+ESR, WebKitGTK under Xvfb; or only ENGINE), the page against its floors: R
+rounds (default 3), each of N loads of each page (default 15) in turn,
+interleaved, at full speed and, in Chromium, with its CPU throttled 4x and 6x
+(a cheap phone, an old school PC); the three pages' moments (medians of the
+round) and the ratios of the first frames shown, page/floor, page/markup floor
+and markup floor/floor, as the median over the rounds with their lowest and
+highest. Then the medians over N loads
 (default 15) of the moments of the start-up, from the navigation's start
 to the window drawn (the canvas painted and every control built) and to the
 first frame that shows it, once the browser has rendered it (a task that the
@@ -88,27 +93,27 @@ def load_moments(browser, path):
     return browser.script(READ_MOMENTS)
 
 
-def compare(engine, page, floor, runs, rounds):
-    """The moments of the page and its floor, loaded in turn RUNS times a round:
-    {rate: [(page moments, floor moments) of each round]}, each a {name: median}."""
+def compare(engine, pages, runs, rounds):
+    """The moments of PAGES, loaded in turn RUNS times a round:
+    {rate: [moments of each page, each a {name: median}, for each round]}."""
     rates = RATES if engine == "chromium" else (1,)
     browser = browsers.start(engine)
     try:
         results = {rate: [] for rate in rates}
-        for path in (page, floor):  # fills the browser's caches
+        for path in pages:  # fills the browser's caches
             load_moments(browser, path)
         for _ in range(rounds):
             for rate in rates:
                 if engine == "chromium":
                     browser.cdp("Emulation.setCPUThrottlingRate", rate=rate)
-                loads = {page: [], floor: []}
+                loads = {path: [] for path in pages}
                 for run in range(runs):
-                    # Which goes first alternates, so that neither gains from the order.
-                    for path in (page, floor) if run % 2 == 0 else (floor, page):
+                    # The order turns round each time, so that none gains from it.
+                    for path in pages if run % 2 == 0 else pages[::-1]:
                         loads[path].append(load_moments(browser, path))
-                results[rate].append(tuple(
+                results[rate].append([
                     {name: statistics.median(at[name] for at in loads[path])
-                     for name, _ in MOMENTS} for path in (page, floor)))
+                     for name, _ in MOMENTS} for path in pages])
         if engine == "chromium":
             browser.cdp("Emulation.setCPUThrottlingRate", rate=1)
         return results
@@ -116,18 +121,26 @@ def compare(engine, page, floor, runs, rounds):
         browser.quit()
 
 
+# The ratios of the first frames shown: the indices in compare()'s pages of
+# the measured and of the page it is measured against, and the goal.
+RATIOS = [("page/floor", 0, 1, " (goal under 1.5x)"),
+          ("page/markup floor", 0, 2, ""),
+          ("markup floor/floor", 2, 1, "")]
+
+
 def report_comparison(results):
     for rate, per_round in results.items():
-        ratios = [page["adder-sim shown"] / floor["adder-sim shown"]
-                  for page, floor in per_round]
         print(f"  CPU {'at full speed' if rate == 1 else f'throttled {rate}x'}, "
-              f"{len(per_round)} rounds: page/floor shown "
-              f"{statistics.median(ratios):.2f}x (rounds {min(ratios):.2f}-{max(ratios):.2f}x)"
-              " (goal under 1.5x)")
-        print(f"    {'page':>8} {'floor':>8}  (ms, median of the rounds' medians)")
+              f"{len(per_round)} rounds: the first frame shown,")
+        for label, measured, against, goal in RATIOS:
+            ratios = [pages[measured]["adder-sim shown"] / pages[against]["adder-sim shown"]
+                      for pages in per_round]
+            print(f"    {label} {statistics.median(ratios):.2f}x "
+                  f"(rounds {min(ratios):.2f}-{max(ratios):.2f}x){goal}")
+        print(f"    {'page':>8} {'floor':>8} {'markup':>8}  (ms, median of the rounds' medians)")
         for name, what in MOMENTS:
-            print(f"    {statistics.median(p[name] for p, _ in per_round):8.1f} "
-                  f"{statistics.median(f[name] for _, f in per_round):8.1f}  {what}")
+            print("    " + " ".join(f"{statistics.median(pages[i][name] for pages in per_round):8.1f}"
+                                    for i in range(3)) + f"  {what}")
 
 
 def measure(engine, page, runs):
@@ -153,6 +166,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("page", nargs="?", default=str(ROOT / "build/web/src/web/adder-sim.html"))
     parser.add_argument("--floor")
+    parser.add_argument("--markup-floor")
     parser.add_argument("--runs", type=int, default=15)
     parser.add_argument("--rounds", type=int, default=3)
     parser.add_argument("--engine", choices=browsers.ENGINES)
@@ -161,16 +175,21 @@ def main():
     if not page.is_file():
         sys.exit(f"no page at {page}: build it with scripts/web")
     floor = pathlib.Path(arguments.floor or page.with_name("adder-sim-floor.html")).resolve()
-    if not floor.is_file():
-        sys.exit(f"no floor page at {floor}: build it with scripts/web")
+    markup_floor = pathlib.Path(
+        arguments.markup_floor or page.with_name("adder-sim-floor-markup.html")).resolve()
+    for path in (floor, markup_floor):
+        if not path.is_file():
+            sys.exit(f"no floor page at {path}: build it with scripts/web")
 
     print(f"page: {page} ({page.stat().st_size / 1024:.0f} KiB, "
           f"{page.stat().st_size:,} bytes; goal under 1 MiB)")
     for engine in [arguments.engine] if arguments.engine else browsers.ENGINES:
         print(f"{engine}: {browsers.version(engine)}")
-        print(f"  the page against its floor ({floor.name}, {floor.stat().st_size:,} bytes), "
-              f"{arguments.runs} loads of each a round, interleaved:")
-        report_comparison(compare(engine, page, floor, arguments.runs, arguments.rounds))
+        print(f"  the page against its floor ({floor.name}, {floor.stat().st_size:,} bytes) "
+              f"and its markup floor ({markup_floor.name}, {markup_floor.stat().st_size:,} "
+              f"bytes), {arguments.runs} loads of each a round, interleaved:")
+        report_comparison(compare(engine, [page, floor, markup_floor], arguments.runs,
+                                  arguments.rounds))
         moments, handler, pixels = measure(engine, page, arguments.runs)
         print(f"  start-up, medians of {len(moments['page read'])} loads "
               "(goal: drawn under 150 ms):")

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
-"""Builds the floor page, the least a page can do to show the window.
+"""Builds the floor pages, the least a page can do to show the window.
 
-    floor_page.py FONT OUTPUT COMMAND...
+    floor_page.py FONT OUTPUT PAGE MARKUP_OUTPUT COMMAND...
 
 COMMAND (the floor's tables, run under node) prints as JSON the window's
 client area, its caption and font (and the embedded font's family), and the
@@ -11,11 +11,20 @@ that draws every wire and the caption in the embedded Thai font FONT (WOFF2,
 inlined as a data: URL the way the page has it), and that sets the same
 performance marks as the page, so that benchmarks/page.py measures both
 alike. Not a program: only what the page's start-up cannot do without.
+
+MARKUP_OUTPUT is the markup floor: the page PAGE (adder-sim.html) without its
+program, that is its style and its static markup (the window's controls, the
+touch bar, the credits box and the canvas's items for a screen reader) as the
+first frame has them, with the same drawing in the window's own canvas in
+place of the page's script, and without the help, which the page inserts
+after its first frame. It is what any page that shows these controls must
+read, style, lay out and paint, whatever program runs them.
 """
 
 import base64
 import hashlib
 import json
+import re
 import subprocess
 import sys
 
@@ -84,7 +93,21 @@ def sha256(text):
     return "sha256-" + base64.b64encode(digest).decode("ascii")
 
 
-def main(font_path, output_path, *command):
+def markup_floor(page, script):
+    """The page PAGE with SCRIPT, under a policy that allows it, in place of the
+    page's own script, and without the template that holds the help."""
+    scripts = re.findall(r"<script>.*?</script>\n?", page, re.DOTALL)
+    templates = re.findall(r"<template>.*?</template>\n?", page, re.DOTALL)
+    if len(scripts) != 1 or len(templates) != 1 or page.count("</body>") != 1:
+        sys.exit("the page must hold one script, one template and one body")
+    page = page.replace(scripts[0], "").replace(templates[0], "")
+    page, policies = re.subn(r"script-src '[^']*'", f"script-src '{sha256(script)}'", page)
+    if policies != 1:
+        sys.exit("the page's policy must allow its script by one hash")
+    return page.replace("</body>", f"<script>{script}</script>\n</body>")
+
+
+def main(font_path, output_path, page_path, markup_output_path, *command):
     tables = json.loads(subprocess.run(command, check=True, capture_output=True,
                                        text=True).stdout)
     with open(font_path, "rb") as f:
@@ -97,9 +120,15 @@ def main(font_path, output_path, *command):
                        height=tables["height"])
     with open(output_path, "w", encoding="utf-8", newline="\n") as f:
         f.write(page)
+    # The page's file is ASCII, which a browser decodes faster: so is this one.
+    ascii_script = SCRIPT.format(tables=json.dumps(tables).replace("</", "<\\/"))
+    with open(page_path, encoding="utf-8") as f:
+        floor = markup_floor(f.read(), ascii_script)
+    with open(markup_output_path, "w", encoding="utf-8", newline="\n") as f:
+        f.write(floor)
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 4:
+    if len(sys.argv) < 6:
         sys.exit(__doc__)
     main(*sys.argv[1:])
