@@ -140,7 +140,7 @@ def report_comparison(results):
         print(f"    {'page':>8} {'floor':>8} {'markup':>8}  (ms, median of the rounds' medians)")
         for name, what in MOMENTS:
             print("    " + " ".join(f"{statistics.median(pages[i][name] for pages in per_round):8.1f}"
-                                    for i in range(3)) + f"  {what}")
+                                    for i in range(len(per_round[0]))) + f"  {what}")
 
 
 def measure(engine, page, runs):

@@ -21,12 +21,12 @@ after its first frame. It is what any page that shows these controls must
 read, style, lay out and paint, whatever program runs them.
 """
 
-import base64
-import hashlib
 import json
 import re
 import subprocess
 import sys
+
+from inline_page import data_url, sha256  # the page's own, beside this file
 
 PAGE = """<!DOCTYPE html>
 <html lang="th">
@@ -88,11 +88,6 @@ POLICY = ("default-src 'none'; script-src '{script_hash}'; style-src '{style_has
           "font-src data:")
 
 
-def sha256(text):
-    digest = hashlib.sha256(text.encode("utf-8")).digest()
-    return "sha256-" + base64.b64encode(digest).decode("ascii")
-
-
 def markup_floor(page, script):
     """The page PAGE with SCRIPT, under a policy that allows it, in place of the
     page's own script, and without the template that holds the help."""
@@ -110,22 +105,17 @@ def markup_floor(page, script):
 def main(font_path, output_path, page_path, markup_output_path, *command):
     tables = json.loads(subprocess.run(command, check=True, capture_output=True,
                                        text=True).stdout)
-    with open(font_path, "rb") as f:
-        font = "data:font/woff2;base64," + base64.b64encode(f.read()).decode("ascii")
-    style = STYLE.format(family=tables["embeddedFamily"], font=font)
-    script = SCRIPT.format(
-        tables=json.dumps(tables, ensure_ascii=False).replace("</", "<\\/"))
+    style = STYLE.format(family=tables["embeddedFamily"], font=data_url(font_path, "font/woff2"))
+    # ASCII, as the page's file is: a browser decodes that faster.
+    script = SCRIPT.format(tables=json.dumps(tables).replace("</", "<\\/"))
     policy = POLICY.format(script_hash=sha256(script), style_hash=sha256(style))
     page = PAGE.format(policy=policy, style=style, script=script, width=tables["width"],
                        height=tables["height"])
-    with open(output_path, "w", encoding="utf-8", newline="\n") as f:
-        f.write(page)
-    # The page's file is ASCII, which a browser decodes faster: so is this one.
-    ascii_script = SCRIPT.format(tables=json.dumps(tables).replace("</", "<\\/"))
     with open(page_path, encoding="utf-8") as f:
-        floor = markup_floor(f.read(), ascii_script)
-    with open(markup_output_path, "w", encoding="utf-8", newline="\n") as f:
-        f.write(floor)
+        floors = {output_path: page, markup_output_path: markup_floor(f.read(), script)}
+    for path, floor in floors.items():
+        with open(path, "w", encoding="utf-8", newline="\n") as f:
+            f.write(floor)
 
 
 if __name__ == "__main__":
